@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Upper case of one Windows-1250 character: the nine Polish small letters map
+// to their capitals, a to z to A to Z, everything else stays.
+char ToUpperPolish(char ch);
+
+// A number typed or pasted as text. Construction keeps, in order, every digit,
+// a minus sign only before anything else was kept, and every comma or full stop
+// as a full stop; the rest is dropped. At most 99 characters are looked at.
+class NumberText {
+public:
+    explicit NumberText(std::string_view text);
+
+    // The cleaned text read as a decimal integer (up to the first non-digit),
+    // clamped to [min, max]; the result is also kept as Value().
+    int ClampedValue(int min, int max);
+
+    const std::string& Text() const { return text_; }
+    int Value() const { return value_; }
+
+private:
+    std::string text_;
+    int value_ = 0;
+};
+
+// Toward zero.
+int TruncateToInt(double x);
+// Rounded to n decimal places, halves up.
+double RoundTo(double x, int n);
+
+// Answers whether a wide text is the yes or no word of the user interface.
+class TInterpretString {
+public:
+    explicit TInterpretString(std::wstring text) : text_(std::move(text)) {}
+    // 1 for exactly "TAK", 0 for exactly "NIE", 255 otherwise.
+    std::uint8_t YesNo() const;
+
+private:
+    std::wstring text_;
+};
