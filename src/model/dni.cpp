@@ -128,8 +128,7 @@ bool TDni::operator==(const TDni& other) const
 std::string DayName(int day, int n)
 {
     // Windows-1250: "Poniedziałek", "Środa".
-    static const char* const names[] = {"Poniedzia\xB3" "ek", "Wtorek", "\x8Croda", "Czwartek", "Pi\xB9tek", "Sobota",
-                                        "Niedziela"};
+    static const char* const names[] = {"Poniedzia\263ek", "Wtorek", "\214roda", "Czwartek", "Pi\271tek", "Sobota", "Niedziela"};
     std::string name = names[((day % 7) + 7) % 7];
     if (n > 0 && static_cast<std::size_t>(n) < name.size())
         name.resize(static_cast<std::size_t>(n));

@@ -31,7 +31,7 @@ bool RunLoad(OpenReader open, int kind, TOgolne& ogolne, const PlanFileReaders& 
         // Whatever failed (a damaged file, memory, a bad date, an error of our
         // own already reported) the user learns that the load failed.
     }
-    EMerinError(ErrorCode::ReadFailed);
+    EMerinError{ErrorCode::ReadFailed};
     return false;
 }
 
