@@ -1,0 +1,26 @@
+#include "schoolgen/school_size.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+void Require(bool ok, const std::string& what)
+{
+    if (!ok)
+        throw std::invalid_argument("school size: " + what);
+}
+
+} // namespace
+
+void SchoolSize::Validate() const
+{
+    // References between records are one byte, and 251 means none.
+    Require(Teachers >= 1 && Teachers <= 251, "teachers must be 1 to 251");
+    Require(Classes >= 1 && Classes <= 208, "classes must be 1 to 208 (26 a grade)");
+    Require(Rooms <= 251, "rooms must be at most 251");
+    Require(Rooms > Classes, "rooms must outnumber classes (a home room each and a gym)");
+    Require(Days >= 1 && Days <= 7, "days must be 1 to 7");
+    Require(MinHours >= 1 && MinHours <= MaxHours && MaxHours <= 16, "hours a day must be 1 to 16, the least first");
+    Require(Areas >= 0 && Areas <= 251, "areas must be 0 to 251");
+}
