@@ -1,7 +1,10 @@
 #include "platform/qt/dialogs.h"
 #include "platform/qt/help_topics.h"
 #include "platform/qt/qt_busy_cursor.h"
+#include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_printer.h"
+#include "platform/qt/qt_screen_cursor.h"
 #include "platform/qt/translations.h"
 
 #include "support/scripted_dialogs.h"
@@ -11,9 +14,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -95,4 +100,38 @@ TEST(Dialogs, QtQuestionHasPolishButtonsAndMapsTheAnswer)
     EXPECT_TRUE(buttons.contains(QStringLiteral("&Tak")));
     EXPECT_TRUE(buttons.contains(QStringLiteral("&Nie")));
     EXPECT_TRUE(buttons.contains(QStringLiteral("Anuluj")));
+}
+
+TEST(Printer, PdfPrinterDescribesItsResolutionAndPrintableArea)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setResolution(600);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    const PrinterInfo info = DescribePrinter(printer);
+    EXPECT_TRUE(info.Valid());
+    EXPECT_EQ(info.DpiX, 600);
+    EXPECT_EQ(info.DpiY, 600);
+    // Qt keeps page sizes and margins in whole points: within half a millimetre.
+    EXPECT_NEAR(info.PageWidth, (210 - 20) * 600 / 25.4, 12);
+    EXPECT_NEAR(info.PageHeight, (297 - 20) * 600 / 25.4, 12);
+    EXPECT_TRUE(MakeDefaultPrinter()->isValid());
+}
+
+TEST(ClipboardAndCursor, ClipboardCarriesUnicodeTextAndDragCursorIsTakenBack)
+{
+    QtClipboard clipboard;
+    clipboard.SetText(L"Żółw\tb\r\n");
+    EXPECT_TRUE(clipboard.HasText());
+    EXPECT_EQ(clipboard.Text(), L"Żółw\tb\r\n");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Żółw\tb\r\n"));
+
+    QtScreenCursor cursor;
+    cursor.Set(ScreenCursor::Drag);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::DragMoveCursor);
+    EXPECT_EQ(cursor.Get(), ScreenCursor::Drag);
+    cursor.Set(ScreenCursor::Default);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
