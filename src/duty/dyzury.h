@@ -28,6 +28,7 @@ public:
     int TableColumns() const;
     int TableRows() const { return static_cast<int>(table_.RowCount()); }
     const TUCharWektor& Row(int moment) const { return table_.Row(Index(moment)); }
+    TUCharWektor& Row(int moment) { return table_.Row(Index(moment)); }
 
     // In every row: `value` before element `position`, or at the end when the
     // row is not longer than `position`.
