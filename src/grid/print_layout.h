@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+// How a grid's table is split into printed pages; built by IniStrony and
+// read by OpisStrony and DrukujStrone. Pixels are printer pixels.
+struct PrintLayout {
+    float PrintScale = 1.0F; // the size factor chosen for printing
+    int LeftPx = 0;
+    int TopPx = 0;
+    int BandPx = 0;       // the title band above the table, 10 mm
+    int FirstPageTop = 0; // top of the table on the pages of the first row strip
+    double ScaleX = 1.0;  // printer pixels per screen pixel, times PrintScale
+    double ScaleY = 1.0;
+    double PreviewX = 1.0; // preview pixels per printer pixel
+    double PreviewY = 1.0;
+    double PreviewFont = 1.0; // preview inches per page inch
+    bool PrintLeftHeaders = true;
+    bool PrintTopHeaders = true;
+    int ColourMode = 0;
+    bool NewSheetNeeded = false;
+    int ColPageCount = 1;
+    int RowPageCount = 1;
+    // First grid column of each column strip, then the end column (exclusive).
+    std::vector<int> ColPageStarts{0, 0};
+    std::vector<int> RowPageStarts{0, 0};
+};
+
+// One page as OpisStrony describes it (grid coordinates, inclusive).
+struct PageDescription {
+    int ColStrip = 0;
+    int RowStrip = 0;
+    int FirstCol = 0;
+    int LastCol = -1;
+    int FirstRow = 0;
+    int LastRow = -1;
+    int X0 = 0; // page origin of the table, printer pixels
+    int Y0 = 0;
+    bool LeftHeaders = false;
+    bool TopHeaders = false;
+};

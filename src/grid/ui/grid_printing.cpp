@@ -1,0 +1,85 @@
+#include "grid/ui/grid_printing.h"
+
+#include "grid/cell_edi.h"
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_printer.h"
+
+#include <QFile>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+
+GridPrintJob::GridPrintJob(QPrinter& printer) : printer_(printer), painter_(new QPainter)
+{
+    if (!painter_->begin(&printer_)) {
+        delete painter_;
+        painter_ = nullptr;
+    }
+}
+
+GridPrintJob::~GridPrintJob() { End(); }
+
+bool GridPrintJob::Ok() const { return painter_ != nullptr; }
+
+void GridPrintJob::NewSheet()
+{
+    printer_.newPage();
+    sheetOffset_ = 0;
+    sheetUsed_ = false;
+}
+
+int GridPrintJob::PrintTable(TCellEdi& grid, const GridPrintOptions& options)
+{
+    if (!painter_)
+        return 0;
+    const PrinterInfo info = DescribePrinter(printer_);
+    // Not a preview: the preview size is the page, so its factors are 1.
+    const int pages = grid.IniStrony(info, info.PageWidth, info.PageHeight, sheetUsed_ ? sheetOffset_ : 0,
+                                     options.Scale, options.SelectionOnly, options.MarginLeft, options.MarginRight,
+                                     options.MarginTop, options.MarginBottom, options.LeftHeaders,
+                                     options.TopHeaders, options.ColourMode);
+    QtCanvas canvas(*painter_);
+    int printed = 0;
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0)
+            NewSheet();
+        int bottom = sheetOffset_;
+        bool drawn = grid.DrukujStrone(canvas, page, bottom, options.Title, false, options.RepeatTitle);
+        if (!drawn && page == 0 && sheetUsed_) {
+            // The first row did not fit below the previous table.
+            NewSheet();
+            bottom = 0;
+            drawn = grid.DrukujStrone(canvas, page, bottom, options.Title, false, options.RepeatTitle);
+        }
+        if (!drawn)
+            break;
+        sheetOffset_ = bottom;
+        sheetUsed_ = true;
+        ++printed;
+    }
+    return printed;
+}
+
+bool GridPrintJob::End()
+{
+    if (!painter_)
+        return false;
+    const bool ok = painter_->end();
+    delete painter_;
+    painter_ = nullptr;
+    return ok;
+}
+
+bool PrintGridToPdf(TCellEdi& grid, const std::string& path, const GridPrintOptions& options)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QFile::decodeName(path.c_str()));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(QString::fromStdString(path));
+    GridPrintJob job(printer);
+    if (!job.Ok())
+        return false;
+    const int printed = job.PrintTable(grid, options);
+    return job.End() && printed > 0 && QFile::exists(QFile::decodeName(path.c_str()));
+}

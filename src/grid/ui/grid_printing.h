@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+class QPrinter;
+class QPainter;
+class TCellEdi;
+
+// How a table is printed: the choices of the print preview.
+struct GridPrintOptions {
+    std::string Title; // Windows-1250, printed above the table
+    float Scale = 1.0F; // the size factor ("Rozmiar [%]" / 100)
+    bool SelectionOnly = false;
+    int MarginLeft = 0; // millimetres
+    int MarginRight = 0;
+    int MarginTop = 0;
+    int MarginBottom = 0;
+    bool LeftHeaders = true;
+    bool TopHeaders = true;
+    int ColourMode = 1; // ColourModes
+    bool RepeatTitle = false;
+};
+
+// A print job on a QPrinter (a real printer or a PDF file) that tables are
+// printed into, page after page. Tables printed one after another continue
+// on the open sheet below the previous one when they fit, else on a new sheet.
+class GridPrintJob {
+public:
+    // Starts the job; Ok() tells whether the printer accepted it.
+    explicit GridPrintJob(QPrinter& printer);
+    ~GridPrintJob();
+    GridPrintJob(const GridPrintJob&) = delete;
+    GridPrintJob& operator=(const GridPrintJob&) = delete;
+
+    bool Ok() const;
+    // Paginates the table for the printer and prints all its pages, a new
+    // sheet between pages; the first page continues below what the job
+    // printed last on the open sheet. Returns the number of pages printed
+    // (0 when the job is not open or the printer gives no page size).
+    int PrintTable(TCellEdi& grid, const GridPrintOptions& options);
+    // Where the last table ended on the open sheet, printer pixels.
+    int SheetOffset() const { return sheetOffset_; }
+    // Ends the job (the last sheet goes out); false when it failed.
+    bool End();
+
+private:
+    void NewSheet();
+
+    QPrinter& printer_;
+    QPainter* painter_;
+    int sheetOffset_ = 0;
+    bool sheetUsed_ = false;
+};
+
+// Prints the whole table into a PDF file (A4, high resolution); false when
+// the file could not be written.
+bool PrintGridToPdf(TCellEdi& grid, const std::string& path, const GridPrintOptions& options);
