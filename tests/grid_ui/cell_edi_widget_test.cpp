@@ -1,0 +1,192 @@
+#include "grid_fixture.h"
+
+#include "model/cp1250.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+using Log = std::vector<std::string>;
+
+namespace {
+
+std::string Str(int v) { return std::to_string(v); }
+
+} // namespace
+
+TEST_F(GridWidgetTest, ArrowsMoveTheCursorAndReportEachMoveOnce)
+{
+    grid.OnZmianaKomorki = [this](TCellEdi&, int ox, int oy) { log.push_back("zmiana " + Str(ox) + "," + Str(oy)); };
+    QTest::keyClick(&grid, Qt::Key_Right);
+    PaintNow();
+    PaintNow();
+    EXPECT_EQ(grid.Kurx(), 1);
+    EXPECT_EQ(log, (Log{"zmiana 0,0"}));
+    QTest::keyClick(&grid, Qt::Key_Down);
+    PaintNow();
+    EXPECT_EQ(grid.Kury(), 1);
+    EXPECT_EQ(log, (Log{"zmiana 0,0", "zmiana 1,0"}));
+}
+
+TEST_F(GridWidgetTest, TypedKeysRaiseKeyDownThenTheCharacter)
+{
+    grid.OnAkcja = [this](TCellEdi&, int x, int y, std::uint16_t& key, int button, TShiftState shift) {
+        log.push_back("akcja " + Str(key) + " " + Str(button) + (shift.Contains(ssCtrl) ? " ctrl" : ""));
+    };
+    grid.OnAkcjaEdit = [this](TCellEdi&, int, int, std::uint16_t& key, int button) {
+        log.push_back("edit " + Str(key) + " " + Str(button));
+    };
+    QTest::keyClick(&grid, Qt::Key_A, Qt::NoModifier);
+    EXPECT_EQ(log, (Log{"akcja 65 0", "edit 97 0"}));
+
+    // A Polish letter typed with AltGr: the base letter's code, then the
+    // character's Windows-1250 code (ą is 0xB9).
+    log.clear();
+    QKeyEvent ogonek(QEvent::KeyPress, 0x1a1, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("ą"));
+    QApplication::sendEvent(&grid, &ogonek);
+    EXPECT_EQ(log, (Log{"akcja 65 0 ctrl", "edit 185 0"}));
+
+    // Delete reaches OnAkcjaEdit as 126 and types nothing.
+    log.clear();
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    EXPECT_EQ(log, (Log{"akcja 46 0", "edit 126 0"}));
+}
+
+TEST_F(GridWidgetTest, KeyConsumedByOnAkcjaTypesNoCharacter)
+{
+    grid.OnAkcja = [this](TCellEdi&, int, int, std::uint16_t& key, int, TShiftState) {
+        log.push_back("akcja " + Str(key));
+        key = 0;
+    };
+    grid.OnAkcjaEdit = [this](TCellEdi&, int, int, std::uint16_t& key, int) { log.push_back("edit " + Str(key)); };
+    QTest::keyClick(&grid, Qt::Key_B);
+    EXPECT_FALSE(grid.KeyConsumed()); // cleared by the character that followed B
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    EXPECT_EQ(log, (Log{"akcja 66", "akcja 46"}));
+}
+
+TEST_F(GridWidgetTest, ClickOnTheCursorCellIsAnActionAndDoesNotMoveTheCursor)
+{
+    grid.OnAkcja = [this](TCellEdi&, int x, int y, std::uint16_t& key, int button, TShiftState) {
+        log.push_back("akcja " + Str(x) + "," + Str(y) + " key " + Str(key) + " button " + Str(button));
+    };
+    grid.OnAkcjaEdit = [this](TCellEdi&, int, int, std::uint16_t& key, int button) {
+        log.push_back("edit key " + Str(key) + " button " + Str(button));
+    };
+    grid.OnMyszWOczkuAkcja = [this](TCellEdi&, int x, int y, int xm, int ym, int button) {
+        log.push_back("mysz " + Str(x) + "," + Str(y) + " at " + Str(xm) + "," + Str(ym) + " button " + Str(button));
+    };
+    QTest::mouseClick(View(), Qt::RightButton, {}, InCell(1, 1, 7, 3));
+    EXPECT_EQ(log, (Log{"akcja 0,0 key 0 button 2", "edit key 0 button 2", "mysz 0,0 at 7,3 button 2"}));
+    EXPECT_EQ(grid.Kurx(), 0);
+    EXPECT_EQ(grid.Kury(), 0);
+
+    // A left click elsewhere moves the cursor, reported when painted.
+    log.clear();
+    grid.OnZmianaKomorki = [this](TCellEdi&, int ox, int oy) { log.push_back("zmiana " + Str(ox) + "," + Str(oy)); };
+    QTest::mouseClick(View(), Qt::LeftButton, {}, InCell(3, 2));
+    PaintNow();
+    EXPECT_EQ(grid.Kurx(), 2);
+    EXPECT_EQ(grid.Kury(), 1);
+    EXPECT_EQ(log, (Log{"zmiana 0,0"}));
+}
+
+TEST_F(GridWidgetTest, CopyPutsTabsAndLineEndsOnTheClipboardAndPasteDeliversCells)
+{
+    grid.OnOczkoToClipboard = [](TCellEdi&, int x, int y, std::string& txt, TClipStream* stream) {
+        if (!stream)
+            txt = x == 0 && y == 0 ? std::string("\xBF\xF3\xB3w") : Str(x) + "," + Str(y); // "żółw"
+    };
+    grid.OnClipboardToOczko = [this](TCellEdi&, int x, int y, std::string& txt, TClipStream*) {
+        log.push_back(Str(x) + "," + Str(y) + "=" + Cp1250ToUtf8(txt));
+    };
+    grid.SetSelection(TGridRect{1, 1, 2, 2});
+    QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("żółw\t1,0\r\n0,1\t1,1\r\n"));
+
+    QApplication::clipboard()->setText(QStringLiteral("1\t2\r\n3\tą\r\n"));
+    grid.UstawKursor(2, 5);
+    QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(log, (Log{"2,5=1", "3,5=2", "2,6=3", "3,6=ą"}));
+
+    // Ctrl+Insert copies and Shift+Insert pastes the same way.
+    log.clear();
+    QApplication::clipboard()->clear();
+    grid.SetSelection(TGridRect{2, 2, 2, 2});
+    QTest::keyClick(&grid, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1,1\r\n"));
+    QTest::keyClick(&grid, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(log, (Log{"1,1=1,1"}));
+}
+
+TEST_F(GridWidgetTest, ScrollingKeepsTheFixedRowAndColumnInPlace)
+{
+    ASSERT_GT(grid.verticalScrollBar()->maximum(), 10);
+    ASSERT_GT(grid.horizontalScrollBar()->maximum(), 1);
+    grid.verticalScrollBar()->setValue(10);
+    grid.horizontalScrollBar()->setValue(2);
+    EXPECT_EQ(grid.TopRow(), 10);
+    EXPECT_EQ(grid.LeftCol(), 2);
+    EXPECT_EQ(grid.CellRect(2, 0).Top, 0); // the top header stays on top
+    EXPECT_EQ(grid.CellRect(0, 10).Left, 0); // the left header stays on the left
+    EXPECT_EQ(grid.CellRect(0, 10).Top, grid.CellRect(2, 0).Bottom + 1);
+    EXPECT_EQ(grid.CellRect(1, 1).Width(), 0); // scrolled out
+
+    std::vector<int> leftPainted;
+    grid.OnLeftInfo = [&leftPainted](TCellEdi&, int poz, TTekstOczka&) { leftPainted.push_back(poz); };
+    PaintNow();
+    ASSERT_FALSE(leftPainted.empty());
+    EXPECT_EQ(leftPainted.front(), 9);
+
+    // Moving the cursor out of view scrolls, and the scroll bar follows.
+    grid.UstawKursor(0, 0);
+    QTest::keyClick(&grid, Qt::Key_PageDown);
+    QTest::keyClick(&grid, Qt::Key_PageDown);
+    EXPECT_GT(grid.TopRow(), 1);
+    EXPECT_EQ(grid.verticalScrollBar()->value(), grid.TopRow());
+}
+
+TEST_F(GridWidgetTest, WheelScrollsRowsAndWithShiftColumns)
+{
+    const QPointF at(InCell(2, 2));
+    QWheelEvent down(at, View()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(View(), &down);
+    EXPECT_EQ(grid.TopRow(), 1 + TCellEdiWidget::WheelLines);
+    EXPECT_EQ(grid.Kury(), 0); // the cursor stays
+    QWheelEvent right(at, View()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::ShiftModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(View(), &right);
+    EXPECT_GT(grid.LeftCol(), 1);
+}
+
+TEST_F(GridWidgetTest, DraggingAHeaderBorderResizesTheColumnWithTheSizingPointer)
+{
+    const TRect first = grid.CellRect(1, 0);
+    const QPoint border(first.Right, first.Top + 5);
+    QTest::mouseMove(View(), border);
+    EXPECT_EQ(View()->cursor().shape(), Qt::SplitHCursor);
+    QTest::mouseMove(View(), InCell(2, 3));
+    EXPECT_EQ(View()->cursor().shape(), Qt::ArrowCursor);
+
+    const int before = grid.SzerIo(0);
+    QTest::mousePress(View(), Qt::LeftButton, {}, border);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(border + QPoint(30, 0)), View()->mapToGlobal(QPointF(border + QPoint(30, 0))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(View(), &drag);
+    QTest::mouseRelease(View(), Qt::LeftButton, {}, border + QPoint(30, 0));
+    EXPECT_EQ(grid.SzerIo(0), before + 30);
+}
+
+TEST_F(GridWidgetTest, RefreshOfAHiddenGridDoesNothing)
+{
+    int refreshes = 0;
+    grid.OnOdswiezenie = [&refreshes](TCellEdi&, int, int) { ++refreshes; };
+    grid.OdswiezAll();
+    EXPECT_EQ(refreshes, 1);
+    grid.hide();
+    grid.OdswiezAll();
+    EXPECT_EQ(refreshes, 1);
+}
