@@ -1,0 +1,203 @@
+#include "duty/assignment.h"
+#include "duty/cell_evaluation.h"
+#include "duty/evaluation.h"
+#include "duty/incremental_evaluation.h"
+#include "duty/selection_walk.h"
+
+#include "duty_fixture.h"
+#include "support/school_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+// A random school with everything evaluation looks at varied: a week with
+// empty days, teachers teaching several classes at once, classes split
+// between rooms, areas with missing, shared and unknown rooms, limits, bans,
+// long moments, options, and a table with hand-entered duties (a teacher in
+// two areas of one moment, numbers of no teacher, entry bans).
+struct RandomPlan {
+    TSzkola School;
+    TDyzurowanie Duty;
+
+    explicit RandomPlan(unsigned seed)
+    {
+        std::mt19937 rng(seed);
+        const auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+        const auto chance = [&pick](int percent) { return pick(1, 100) <= percent; };
+
+        std::vector<int> hours(static_cast<std::size_t>(pick(1, 6)));
+        for (int& h : hours)
+            h = chance(10) ? 0 : pick(1, 9);
+        const int teachers = chance(3) ? pick(251, 256) : pick(1, 30);
+        const int classes = pick(1, 12);
+        const int rooms = pick(1, 20);
+        SchoolBuilder builder(hours);
+        builder.Teachers(teachers).Classes(classes).Rooms(rooms).Subjects(4);
+        int slots = 0;
+        for (int h : hours)
+            slots += h;
+        if (slots > 0) {
+            const int lessons = pick(0, teachers * slots / 2 + 1);
+            for (int k = 0; k < lessons; ++k)
+                builder.Lesson({pick(0, teachers - 1), pick(0, classes - 1), pick(0, rooms - 1), pick(0, 3), pick(0, slots - 1)});
+        }
+        School = builder.Build();
+        for (TNaucz& t : School.Nauczle) {
+            t.DutyCountLimit = chance(10) ? 0 : pick(-1, 8);
+            t.DutyMinutesLimit = chance(10) ? 0 : pick(0, 150);
+            for (TPozycjaDysp& slot : t.Availability)
+                slot.Mark = chance(8) ? static_cast<std::uint8_t>(pick(1, 255)) : 0;
+        }
+
+        std::vector<std::vector<int>> areaRooms(static_cast<std::size_t>(pick(0, 8)));
+        for (auto& area : areaRooms) {
+            const int n = chance(15) ? 0 : pick(1, 4);
+            for (int k = 0; k < n; ++k)
+                area.push_back(chance(5) ? pick(rooms, 255) : pick(0, rooms - 1));
+        }
+        Duty = DutyFor(School, areaRooms);
+        for (TMoment& m : Duty.Momenty) {
+            m.Minutes = static_cast<std::uint8_t>(pick(0, 30));
+            m.Long = chance(25) ? static_cast<std::uint8_t>(pick(1, 3)) : 0;
+        }
+        for (std::uint8_t& b : Duty.Opcje.Bytes)
+            b = chance(50) ? static_cast<std::uint8_t>(pick(0, 6)) : 0;
+        for (int m = 0; m < Duty.Dyzury.TableRows(); ++m) {
+            for (int a = 0; a < Duty.Dyzury.TableColumns(); ++a) {
+                const int roll = pick(1, 100);
+                if (roll <= 20)
+                    Duty.Dyzury.Set(a, m, static_cast<std::uint8_t>(pick(0, std::min(teachers, 251) - 1)));
+                else if (roll <= 25)
+                    Duty.Dyzury.Set(a, m, EntryBan);
+                else if (roll <= 27)
+                    Duty.Dyzury.Set(a, m, static_cast<std::uint8_t>(pick(teachers < 250 ? teachers : 251, 255)));
+            }
+        }
+    }
+};
+
+constexpr EvaluationMode Modes[] = {EvaluationMode::Automatic, EvaluationMode::List};
+constexpr unsigned Schools = 300;
+
+TEST(IncrementalEvaluation, EveryCellGivesWhatEvaluateCellGives)
+{
+    for (unsigned seed = 0; seed < Schools; ++seed) {
+        const RandomPlan p(seed);
+        IncrementalEvaluation fast(p.School, p.Duty);
+        for (EvaluationMode mode : Modes) {
+            for (int m = 0; m < p.Duty.Dyzury.TableRows(); ++m) {
+                for (int a = 0; a < p.Duty.Dyzury.TableColumns(); ++a) {
+                    TListaWariantow expected;
+                    TListaWariantow got;
+                    TeacherLoad expectedLoad;
+                    TeacherLoad gotLoad;
+                    EvaluateCell(p.School, p.Duty, a, m, mode, expected, expectedLoad);
+                    fast.Evaluate(a, m, mode, got, gotLoad);
+                    ASSERT_EQ(got.Entries, expected.Entries) << "seed " << seed << " cell " << a << "," << m;
+                    ASSERT_EQ(got.Moment, expected.Moment);
+                    ASSERT_EQ(gotLoad, expectedLoad) << "seed " << seed;
+                }
+            }
+        }
+    }
+}
+
+// Runs both evaluations side by side on the same table and counts the cells
+// where they differ; the walk goes on with the incremental one.
+class CheckingEvaluation final : public CellEvaluation {
+public:
+    CheckingEvaluation(const TSzkola& school, const TDyzurowanie& duty) : plain_(school, duty), fast_(school, duty) {}
+
+    void Evaluate(int area, int moment, EvaluationMode mode, TListaWariantow& list, TeacherLoad& load) override
+    {
+        TListaWariantow expected;
+        TeacherLoad expectedLoad;
+        plain_.Evaluate(area, moment, mode, expected, expectedLoad);
+        fast_.Evaluate(area, moment, mode, list, load);
+        ++evaluated;
+        if (list.Entries != expected.Entries || load != expectedLoad || list.Moment != expected.Moment)
+            ++mismatches;
+    }
+    void CellChanged(int area, int moment, std::uint8_t previous, std::uint8_t value) override
+    {
+        plain_.CellChanged(area, moment, previous, value);
+        fast_.CellChanged(area, moment, previous, value);
+    }
+
+    int evaluated = 0;
+    int mismatches = 0;
+
+private:
+    PlainEvaluation plain_;
+    IncrementalEvaluation fast_;
+};
+
+// The user in the variant window: picks a row by what the list holds,
+// sometimes after ranking by another column, and now and then cancels.
+class DeterministicChooser final : public VariantChooser {
+public:
+    std::size_t Choose(TListaWariantow& list) override
+    {
+        std::size_t h = static_cast<std::size_t>(list.Moment) * 31u;
+        for (const TPozycjaListy& e : list.Entries)
+            h = h * 131u + static_cast<std::size_t>(e.Strength + 2) * 7u + e.Teacher + static_cast<std::size_t>(e.Reason);
+        if (h % 41u == 0)
+            list.Cancelled = true;
+        if (h % 5u == 0)
+            list.Rank(static_cast<int>(h % 3u));
+        return (h / 7u) % (list.Entries.size() + 1); // the last value: past the rows
+    }
+};
+
+TEST(IncrementalEvaluation, WholeTableFillMatchesThePlainEvaluation)
+{
+    int evaluated = 0;
+    for (unsigned seed = 0; seed < Schools; ++seed) {
+        for (bool showList : {false, true}) {
+            const RandomPlan start(seed);
+            RandomPlan checked = start;
+            RandomPlan plain = start;
+            const int areas = start.Duty.AreaCount();
+            const int moments = start.Duty.MomentCount();
+            // Every other seed fills a part of the table, beyond its edges too.
+            const int firstArea = seed % 2 ? 0 : static_cast<int>(seed % 3) - 1;
+            const int firstMoment = seed % 2 ? 0 : static_cast<int>(seed % 4) - 1;
+            RectangleWalk walk(firstArea, areas - (seed % 2 ? 1 : 0), firstMoment, moments - 1);
+
+            DeterministicChooser chooser;
+            DutyAssignment viaChecked(checked.School, checked.Duty);
+            viaChecked.Chooser = &chooser;
+            CheckingEvaluation both(checked.School, checked.Duty);
+            TeacherLoad checkedLoad;
+            const bool checkedChanged = viaChecked.FillAutomatically(showList, walk, checkedLoad, both);
+
+            DutyAssignment viaPlain(plain.School, plain.Duty);
+            viaPlain.Chooser = &chooser;
+            PlainEvaluation reference(plain.School, plain.Duty);
+            TeacherLoad plainLoad;
+            const bool plainChanged = viaPlain.FillAutomatically(showList, walk, plainLoad, reference);
+
+            ASSERT_EQ(both.mismatches, 0) << "seed " << seed << " list " << showList;
+            ASSERT_EQ(checked.Duty, plain.Duty) << "seed " << seed << " list " << showList;
+            ASSERT_EQ(checkedChanged, plainChanged);
+            ASSERT_EQ(checkedLoad, plainLoad);
+            ASSERT_EQ(viaChecked.Variants.Entries, viaPlain.Variants.Entries);
+            evaluated += both.evaluated;
+
+            // The default path (incremental alone) ends in the same table.
+            RandomPlan fast = start;
+            DutyAssignment viaFast(fast.School, fast.Duty);
+            viaFast.Chooser = &chooser;
+            TeacherLoad fastLoad;
+            EXPECT_EQ(viaFast.FillAutomatically(showList, walk, fastLoad), plainChanged);
+            ASSERT_EQ(fast.Duty, plain.Duty) << "seed " << seed;
+        }
+    }
+    // The schools are varied enough to exercise the walk.
+    EXPECT_GT(evaluated, 10000);
+}
+
+} // namespace
