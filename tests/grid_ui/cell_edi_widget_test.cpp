@@ -3,6 +3,7 @@
 #include "model/cp1250.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -189,4 +190,18 @@ TEST_F(GridWidgetTest, RefreshOfAHiddenGridDoesNothing)
     grid.hide();
     grid.OdswiezAll();
     EXPECT_EQ(refreshes, 1);
+}
+
+TEST_F(GridWidgetTest, HeadersOfTheCellUnderTheMouseAreHighlighted)
+{
+    grid.SetEkstraKolorZmiana(0);
+    QTest::mouseMove(View(), InCell(3, 4));
+    const QImage image = View()->grab().toImage();
+    const TRect top = grid.CellRect(3, 0);
+    const TRect left = grid.CellRect(0, 4);
+    const TRect other = grid.CellRect(2, 0);
+    const QColor highlight(0xF0, 0x90, 0xFF); // TurboMyszRuchKolor 0xFF90F0
+    EXPECT_EQ(image.pixelColor(top.Left + 1, top.Top + 1), highlight);
+    EXPECT_EQ(image.pixelColor(left.Left + 1, left.Top + 1), highlight);
+    EXPECT_NE(image.pixelColor(other.Left + 1, other.Top + 1), highlight);
 }
