@@ -1,0 +1,9 @@
+#include "app/cli/cli.h"
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return RunKordatCli(args, std::cout, std::cerr);
+}

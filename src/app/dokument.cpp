@@ -1,0 +1,77 @@
+#include "app/dokument.h"
+
+#include "model/errors.h"
+#include "model/plan_file.h"
+#include "model/plan_kind.h"
+#include "model/plan_writer.h"
+#include "model/safe_file.h"
+
+namespace {
+
+PlanFileReaders ReadersFor(TDokument& doc, const TRect& desktop)
+{
+    PlanFileReaders readers;
+    doc.Szkola.AddSectionReaders(readers);
+    doc.Dyzurowanie.AddSectionReaders(readers, doc.Szkola);
+    readers.Trailing = [&doc, desktop](TMerinOdczyt& r) {
+        doc.Dyzurowanie.ReadOptions(r);
+        doc.Okna.Read(r, desktop);
+    };
+    return readers;
+}
+
+} // namespace
+
+template <class LoadInto>
+bool TDokument::LoadTransactionally(LoadInto load)
+{
+    // Read into a copy so that a damaged file cannot leave a half-loaded plan
+    // behind, which a later save would write over a good file.
+    TDokument scratch = *this;
+    const bool ok = load(scratch);
+    if (ok)
+        *this = std::move(scratch);
+    else
+        Ogolne().FileVersion = scratch.Ogolne().FileVersion;
+    return ok;
+}
+
+bool TDokument::Load(const std::string& fileName, int kind, const TRect& desktop)
+{
+    return LoadTransactionally([&](TDokument& doc) {
+        return LoadPlanFile(fileName, kind, doc.Ogolne(), ReadersFor(doc, desktop));
+    });
+}
+
+bool TDokument::LoadBytes(std::vector<std::uint8_t> bytes, int kind, const TRect& desktop)
+{
+    return LoadTransactionally([&](TDokument& doc) {
+        return LoadPlanBytes(std::move(bytes), kind, doc.Ogolne(), ReadersFor(doc, desktop));
+    });
+}
+
+std::vector<std::uint8_t> TDokument::SaveBytes() const
+{
+    TMerinZapis w(CurrentPlanVersion);
+    Szkola.WriteSections(w);
+    Dyzurowanie.WriteSections(w, Szkola);
+    Dyzurowanie.WriteOptions(w);
+    Okna.Write(w);
+    return w.TakeBytes();
+}
+
+bool TDokument::SavePlanFile(const std::string& fileName)
+{
+    bool ok = false;
+    try {
+        ok = WriteFileSafely(fileName, SaveBytes());
+    } catch (...) {
+        ok = false; // a plan too large for the format, or no memory
+    }
+    if (!ok) {
+        EMerinError{ErrorCode::WriteFailed};
+        return false;
+    }
+    Ogolne().Modified = 0;
+    return true;
+}
