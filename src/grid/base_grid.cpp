@@ -557,18 +557,22 @@ void BaseGrid::Paint(Canvas& canvas, const TRect& clip)
     const int bottom = rows.empty() ? 0 : rows.back().Start + rows.back().Size + rows.back().Line;
 
     const TColor brush = canvas.BrushColor();
+    auto fill = [&](const TRect& r) {
+        const TRect part{std::max(r.Left, clip.Left), std::max(r.Top, clip.Top), std::min(r.Right, clip.Right),
+                         std::min(r.Bottom, clip.Bottom)};
+        if (part.Left < part.Right && part.Top < part.Bottom)
+            canvas.FillRect(part);
+    };
     canvas.SetBrushColor(gridLineColor_);
     for (const Span& c : cols)
         if (c.Line > 0)
-            canvas.FillRect({c.Start + c.Size, 0, c.Start + c.Size + c.Line, bottom});
+            fill({c.Start + c.Size, 0, c.Start + c.Size + c.Line, bottom});
     for (const Span& r : rows)
         if (r.Line > 0)
-            canvas.FillRect({0, r.Start + r.Size, right, r.Start + r.Size + r.Line});
+            fill({0, r.Start + r.Size, right, r.Start + r.Size + r.Line});
     canvas.SetBrushColor(color_);
-    if (right < clientWidth_)
-        canvas.FillRect({right, 0, clientWidth_, clientHeight_});
-    if (bottom < clientHeight_)
-        canvas.FillRect({0, bottom, std::min(right, clientWidth_), clientHeight_});
+    fill({right, 0, clientWidth_, clientHeight_});
+    fill({0, bottom, std::min(right, clientWidth_), clientHeight_});
     canvas.SetBrushColor(brush);
 
     for (const Span& r : rows)

@@ -13,7 +13,8 @@ class TMerinOdczyt;
 constexpr int MaxFaceNameBytes = 31;
 
 void zapisz_font(TMerinZapis& stream, const TFont& font, bool withCharset = true);
-// Reads a font record into `font`. False when the record ends early (fields
-// not reached keep their values) or when its name length is negative or above
+// Reads a font record into `font`, in the reader's mode (the layout readers
+// read leniently). False when the record ends early (fields not reached keep
+// their values) or when its name length is negative or above
 // MaxFaceNameBytes: the record is damaged and the font is left as it was.
 bool odczytaj_font(TMerinOdczyt& stream, TFont& font, bool withCharset = true);
