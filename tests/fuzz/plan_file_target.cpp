@@ -1,18 +1,17 @@
 #include "plan_file_target.h"
 
-#include "model/plan_file.h"
+#include "app/dokument.h"
 #include "model/plan_kind.h"
-#include "model/szkola.h"
 
 #include <vector>
 
 namespace {
 
 // Built once: reading the real environment for every input would slow the fuzzer.
-const TSzkola& FreshSchool()
+const TDokument& FreshDocument()
 {
-    static const TSzkola school(TOgolne(TParametryUruchomieniowe({}, RunEnvironment{})));
-    return school;
+    static const TDokument doc(TOgolne(TParametryUruchomieniowe({}, RunEnvironment{})));
+    return doc;
 }
 
 } // namespace
@@ -20,9 +19,8 @@ const TSzkola& FreshSchool()
 void LoadAsEveryKind(const std::uint8_t* data, std::size_t size)
 {
     for (int kind : {TimetableFile, DutyPlanFile}) {
-        TSzkola school = FreshSchool();
-        PlanFileReaders readers;
-        school.AddSectionReaders(readers);
-        LoadPlanBytes(std::vector<std::uint8_t>(data, data + size), kind, school.Ogolne, readers);
+        TDokument doc = FreshDocument();
+        if (doc.LoadBytes(std::vector<std::uint8_t>(data, data + size), kind, TRect{0, 0, 1920, 1080}))
+            doc.SaveBytes(); // whatever loads must also save
     }
 }

@@ -4,6 +4,6 @@
 #include <cstdint>
 
 // Loads the bytes as a timetable file and as a duty-plan file into fresh
-// models, with errors going nowhere. Shared by the fuzzer and the regression
-// test of the inputs it found.
+// documents, and saves what loads; errors go nowhere. Shared by the fuzzer
+// and the regression test of the inputs it found.
 void LoadAsEveryKind(const std::uint8_t* data, std::size_t size);

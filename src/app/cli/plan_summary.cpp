@@ -6,7 +6,9 @@
 #include "model/dates.h"
 #include "model/plan_kind.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <ostream>
 
 namespace {
@@ -95,11 +97,20 @@ void PrintTeacherLoads(const TDokument& doc, std::ostream& out)
 {
     TeacherLoad load;
     ComputeTeacherLoad(doc.Szkola, doc.Dyzurowanie, load);
-    out << "Nauczyciel\tdyżury/limit\tminuty/limit\tzakazy\n";
+    // Labels are padded by characters (Windows-1250 has one byte each).
+    std::size_t width = std::string_view("Nauczyciel").size();
+    for (const TNaucz& t : doc.Szkola.Nauczle)
+        width = std::max(width, TeacherLabel(t).size());
+    const auto pad = [width](const std::string& cp1250) {
+        return Cp1250ToUtf8(cp1250) + std::string(width - cp1250.size() + 2, ' ');
+    };
+    char line[64];
+    out << pad("Nauczyciel") << "dyżury    minuty   zakazy\n";
     for (int t = 0; t < doc.Szkola.TeacherCount(); ++t) {
         const TNaucz& teacher = doc.Szkola.Nauczle[static_cast<std::size_t>(t)];
-        out << Cp1250ToUtf8(TeacherLabel(teacher)) << '\t' << load.DutyCount[static_cast<std::size_t>(t)] << '/'
-            << teacher.DutyCountLimit << '\t' << load.DutyMinutes[static_cast<std::size_t>(t)] << '/'
-            << teacher.DutyMinutesLimit << '\t' << BanCount(teacher) << '\n';
+        const std::size_t i = static_cast<std::size_t>(t);
+        std::snprintf(line, sizeof line, "%3d/%-3d %4d/%-4d %5d", load.DutyCount[i], teacher.DutyCountLimit,
+                      load.DutyMinutes[i], teacher.DutyMinutesLimit, BanCount(teacher));
+        out << pad(TeacherLabel(teacher)) << line << '\n';
     }
 }
