@@ -23,6 +23,9 @@ constexpr int TeacherShareOfWeekPercent = 75;
 constexpr int LoadTolerance = 1;
 // Most teachers in Polish schools are women.
 constexpr int FemalePercent = 75;
+// A gym, lab or computer room is booked for at most this share of the week;
+// what does not fit is taught in the class's own room.
+constexpr int SpecialRoomSharePercent = 60;
 
 struct ClassInfo {
     std::string Name;
@@ -121,9 +124,9 @@ void KeepEthicsWithinReligion(std::vector<int>& hours)
         hours[static_cast<std::size_t>(ethics)] = std::min(hours[static_cast<std::size_t>(ethics)], hours[static_cast<std::size_t>(ReligionSubject())]);
 }
 
-class SchoolBuilder {
+class SchoolGenerator {
 public:
-    SchoolBuilder(std::uint64_t seed, const SchoolSize& size) : size_(size), random_(seed) {}
+    SchoolGenerator(std::uint64_t seed, const SchoolSize& size) : size_(size), random_(seed) {}
 
     TSzkola Build()
     {
@@ -331,11 +334,16 @@ private:
         }
     }
 
-    int PoolOf(const TeachingUnit& unit) const
+    int PoolOf(const TeachingUnit& unit)
     {
-        const RoomKind kind = Plan(unit.Subject).Room;
-        if (kind != RoomKind::Home && HasRooms(kind))
-            return kindPool_[static_cast<std::size_t>(kind)];
+        const auto kind = static_cast<std::size_t>(Plan(unit.Subject).Room);
+        if (Plan(unit.Subject).Room != RoomKind::Home && HasRooms(Plan(unit.Subject).Room)) {
+            const auto rooms = static_cast<int>(problem_.RoomPools[static_cast<std::size_t>(kindPool_[kind])].size());
+            if (specialHours_[kind] + unit.Hours <= rooms * SlotCount() * SpecialRoomSharePercent / 100) {
+                specialHours_[kind] += unit.Hours;
+                return kindPool_[kind];
+            }
+        }
         return unit.Classes[0]; // the home room of the (first) class
     }
 
@@ -382,10 +390,11 @@ private:
         for (const TeachingUnit& unit : units_) {
             if (Plan(unit.Subject).AlongsideReligion)
                 continue;
+            const int pool = PoolOf(unit);
             for (int h = 0; h < unit.Hours; ++h) {
                 if (unit.Subject == ReligionSubject())
                     religionBlocks[static_cast<std::size_t>(unit.Classes[0])].push_back(static_cast<int>(problem_.Blocks.size()));
-                problem_.Blocks.push_back({unit.Classes, {{unit.Subject, unit.Teacher, PoolOf(unit)}}});
+                problem_.Blocks.push_back({unit.Classes, {{unit.Subject, unit.Teacher, pool}}});
             }
         }
         // Ethics joins the first religion lessons of its class, in a spare room.
@@ -493,6 +502,7 @@ private:
     std::vector<ClassInfo> classes_;
     std::vector<RoomInfo> rooms_;
     std::array<int, 5> kindPool_{};
+    std::array<int, 5> specialHours_{}; // hours booked in each kind of special room
     GradeHours hours_;
     std::vector<TeachingUnit> units_;
     std::vector<int> load_;
@@ -504,5 +514,5 @@ private:
 TSzkola GenerateSchool(std::uint64_t seed, const SchoolSize& size)
 {
     size.Validate();
-    return SchoolBuilder(seed, size).Build();
+    return SchoolGenerator(seed, size).Build();
 }

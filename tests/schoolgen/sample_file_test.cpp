@@ -1,0 +1,54 @@
+#include "schoolgen/sample_files.h"
+#include "schoolgen/school_generator.h"
+
+#include "model/plan_file.h"
+#include "model/plan_kind.h"
+
+#include "support/recording_reporter.h"
+#include "timetable_writer/timetable_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+std::vector<std::uint8_t> TimetableBytes(std::uint64_t seed)
+{
+    PlanLayout layout;
+    layout.Version = SampleTimetableVersion;
+    return WritePlanSectionsFile(GenerateSchool(seed), layout);
+}
+
+} // namespace
+
+TEST(SampleFiles, SameSeedGivesTheSameBytes)
+{
+    const auto first = TimetableBytes(5);
+    EXPECT_EQ(first, TimetableBytes(5));
+    EXPECT_NE(first, TimetableBytes(6));
+}
+
+TEST(SampleFiles, TimetableFileLoadsAsTheGeneratedSchool)
+{
+    RecordingReporter errors;
+    TSzkola loaded;
+    PlanFileReaders readers;
+    loaded.AddSectionReaders(readers);
+    ASSERT_TRUE(LoadPlanBytes(SampleTimetableFile(), TimetableFile, loaded.Ogolne, readers));
+    EXPECT_TRUE(errors.codes.empty());
+    EXPECT_EQ(loaded.Ogolne.FileVersion, SampleTimetableVersion);
+    EXPECT_TRUE(loaded == GenerateSchool(SampleSchoolSeed));
+}
+
+TEST(SampleFiles, CommittedTimetableFileIsWhatTheGeneratorWrites)
+{
+    const std::filesystem::path path = std::filesystem::path(KORDAT_SAMPLE_DATA_DIR) / SampleTimetableFileName;
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << path << " is missing: write it with kordat-gen data";
+    const std::vector<std::uint8_t> committed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // A byte-for-byte difference means the generator changed: regenerate the file.
+    EXPECT_TRUE(committed == SampleTimetableFile()) << path << " is out of date: write it again with kordat-gen data";
+}
