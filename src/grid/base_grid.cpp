@@ -33,12 +33,11 @@ int DistanceFromBorder(int p, int border, int line)
 
 } // namespace
 
-BaseGrid::BaseGrid()
-    : colWidths_(5, defaultColWidth_),
-      rowHeights_(5, defaultRowHeight_),
-      options_(goFixedVertLine | goFixedHorzLine)
+BaseGrid::BaseGrid() : options_(goFixedVertLine | goFixedHorzLine)
 {
     options_ << goVertLine << goHorzLine << goRangeSelect;
+    colWidths_.assign(5, defaultColWidth_);
+    rowHeights_.assign(5, defaultRowHeight_);
 }
 
 // ---- Counts and sizes ----
@@ -498,6 +497,12 @@ void BaseGrid::InvalidateGrid()
 {
     if (host_)
         host_->InvalidateAll();
+}
+
+void BaseGrid::Relayout()
+{
+    UpdateScrollRange();
+    InvalidateGrid();
 }
 
 void BaseGrid::InvalidateGridRect(const TGridRect& cells)

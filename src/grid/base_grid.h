@@ -159,6 +159,9 @@ public:
     // Repaint requests through the host.
     void InvalidateCell(int col, int row);
     void InvalidateGrid();
+    // Clamps the scroll position, tells the host that sizes changed and
+    // repaints: for after a batch of changes made while no host was set.
+    void Relayout();
 
     // Paints every cell that meets `clip` (client pixels) through DrawCell,
     // then the grid lines and the empty background.

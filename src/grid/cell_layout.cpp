@@ -9,17 +9,30 @@
 namespace {
 
 // Layout records are read leniently: a record cut short leaves what it no
-// longer reaches as it was.
-class LenientScope {
+// longer reaches as it was. The grid is changed without its host, which
+// hears of the new layout once, at the end.
+class ReadScope {
 public:
-    explicit LenientScope(TMerinOdczyt& stream) : stream_(stream), was_(stream.Lenient()) { stream_.SetLenient(true); }
-    ~LenientScope() { stream_.SetLenient(was_); }
-    LenientScope(const LenientScope&) = delete;
-    LenientScope& operator=(const LenientScope&) = delete;
+    ReadScope(TMerinOdczyt& stream, TCellEdi& grid)
+        : stream_(stream), grid_(grid), lenient_(stream.Lenient()), host_(grid.Host())
+    {
+        stream_.SetLenient(true);
+        grid_.SetHost(nullptr);
+    }
+    ~ReadScope()
+    {
+        stream_.SetLenient(lenient_);
+        grid_.SetHost(host_);
+        grid_.Relayout();
+    }
+    ReadScope(const ReadScope&) = delete;
+    ReadScope& operator=(const ReadScope&) = delete;
 
 private:
     TMerinOdczyt& stream_;
-    bool was_;
+    TCellEdi& grid_;
+    bool lenient_;
+    GridHost* host_;
 };
 
 bool ReadFlag(TMerinOdczyt& stream, bool& flag)
@@ -155,14 +168,12 @@ bool TCellEdi::ReadCountsAndSizes(TMerinOdczyt& stream, bool& damaged)
 
 bool TCellEdi::odczytaj2005(TMerinOdczyt& stream)
 {
-    LenientScope lenient(stream);
+    ReadScope scope(stream, *this);
     std::uint8_t marker = 0;
     if (!stream.Read(marker))
         return false;
-    if (!odczytaj_font(stream, font_) || !odczytaj_font(stream, fontInfo_) || !odczytaj_font(stream, fontKursor_)) {
-        Repaint();
+    if (!odczytaj_font(stream, font_) || !odczytaj_font(stream, fontInfo_) || !odczytaj_font(stream, fontKursor_))
         return false;
-    }
     std::int32_t fixedCols = FixedCols();
     std::int32_t fixedRows = FixedRows();
     const bool fields = stream.Read(defaultJust_) && stream.Read(defaultJustVert_) &&
@@ -177,17 +188,14 @@ bool TCellEdi::odczytaj2005(TMerinOdczyt& stream)
         SetFixedCols(fixedCols);
         SetFixedRows(fixedRows);
     }
-    Repaint();
     return complete;
 }
 
 bool TCellEdi::odczytaj2004(TMerinOdczyt& stream)
 {
-    LenientScope lenient(stream);
-    if (!odczytaj_font(stream, font_) || !odczytaj_font(stream, fontInfo_) || !odczytaj_font(stream, fontKursor_)) {
-        Repaint();
+    ReadScope scope(stream, *this);
+    if (!odczytaj_font(stream, font_) || !odczytaj_font(stream, fontInfo_) || !odczytaj_font(stream, fontKursor_))
         return false;
-    }
     std::uint8_t spare = 0;
     bool damaged = false;
     const bool complete = stream.Read(spare) && stream.Read(defaultJust_) && stream.Read(defaultJustVert_) &&
@@ -196,22 +204,18 @@ bool TCellEdi::odczytaj2004(TMerinOdczyt& stream)
                           stream.Read(infoKolor_) && stream.Read(kursorKolor_) && stream.Read(oczkoKolor_) &&
                           stream.Read(turboMyszRuchKolor_) && ReadFlag(stream, turboMyszRuch_) &&
                           ReadCountsAndSizes(stream, damaged);
-    Repaint();
     return complete;
 }
 
 bool TCellEdi::odczytaj2002(TMerinOdczyt& stream)
 {
-    LenientScope lenient(stream);
-    if (!odczytaj_font(stream, font_, false)) {
-        Repaint();
+    ReadScope scope(stream, *this);
+    if (!odczytaj_font(stream, font_, false))
         return false;
-    }
     bool damaged = false;
     const bool complete = stream.Read(defaultSzerIo_) && stream.Read(defaultWysIo_) && stream.Read(infoKolor_) &&
                           stream.Read(oczkoKolor_) && stream.Read(defaultJust_) &&
                           ReadCountsAndSizes(stream, damaged);
-    Repaint();
     return complete;
 }
 

@@ -287,6 +287,7 @@ TEST(KreslOczko, ColourModesAndFontScale)
 TEST(KreslOczko, SelectedCellsUseCursorColoursAndReportTheMove)
 {
     TCellEdi grid;
+    grid.SetClientSize(800, 200);
     grid.SetEkstraKolorZmiana(0);
     std::vector<std::string> events;
     grid.OnZmianaKomorki = [&](TCellEdi&, int x, int y) {
@@ -294,29 +295,42 @@ TEST(KreslOczko, SelectedCellsUseCursorColoursAndReportTheMove)
     };
     grid.OnOczko = [&](TCellEdi&, int x, int y, TTekstOczka& ato) {
         events.push_back("cell " + std::to_string(x) + "," + std::to_string(y));
-        ato.SetCellText(0, "t");
+        ato.SetCellText(0, std::to_string(x) + "," + std::to_string(y));
     };
     std::uint16_t right = VirtualKey::Right;
     grid.KeyDown(right, {});
     EXPECT_TRUE(events.empty()) << "a move by the base grid is reported when painted";
 
     RecordingCanvas canvas;
-    TGridDrawState selected;
-    selected.Selected = true;
-    PaintCell(grid, canvas, 2, 1, selected);
-    EXPECT_EQ(events, (std::vector<std::string>{"move 0,0", "cell 1,0"}));
-    EXPECT_EQ(canvas.Of(Kind::FillRect)[0].Brush, grid.KursorKolor());
-    EXPECT_EQ(canvas.Of(Kind::Text)[0].Font, grid.FontKursor());
-    PaintCell(grid, canvas, 2, 1, selected);
-    EXPECT_EQ(events.size(), 3U) << "reported once";
+    grid.Paint(canvas, {0, 0, 800, 200});
+    ASSERT_EQ(events.size(), 26U);
+    EXPECT_EQ(events[0], "cell 0,0");
+    EXPECT_EQ(events[1], "move 0,0");
+    EXPECT_EQ(events[2], "cell 1,0");
+    auto textOf = [&](const std::string& text) {
+        for (const auto& op : canvas.Of(Kind::Text))
+            if (op.Text == text)
+                return op;
+        ADD_FAILURE() << text;
+        return RecordingCanvas::Op{};
+    };
+    EXPECT_EQ(textOf("1,0").Brush, grid.KursorKolor());
+    EXPECT_EQ(textOf("1,0").Font, grid.FontKursor());
+    EXPECT_EQ(textOf("0,0").Brush, grid.OczkoKolor());
+    EXPECT_EQ(textOf("0,0").Font, grid.Font());
+
+    events.clear();
+    grid.Paint(canvas, {0, 0, 800, 200});
+    EXPECT_EQ(events.size(), 25U) << "reported once";
 
     std::uint16_t down = VirtualKey::Down;
     grid.KeyDown(down, ssShift);
     canvas.Clear();
     events.clear();
-    PaintCell(grid, canvas, 2, 1, selected); // part of a two-cell selection
-    EXPECT_EQ(events, std::vector<std::string>{"cell 1,0"});
-    EXPECT_EQ(canvas.Of(Kind::FillRect)[0].Brush, grid.ZaznaczKolor());
+    grid.Paint(canvas, {0, 0, 800, 200});
+    EXPECT_EQ(events.size(), 25U) << "a block selection reports nothing";
+    EXPECT_EQ(textOf("1,0").Brush, grid.ZaznaczKolor());
+    EXPECT_EQ(textOf("1,1").Brush, grid.KursorKolor());
 }
 
 TEST(CellMarker, MarksArePlacedByAlignmentCodes)
