@@ -1,6 +1,8 @@
+#include "schoolgen/duty_generator.h"
 #include "schoolgen/sample_files.h"
 #include "schoolgen/school_generator.h"
 
+#include "app/dokument.h"
 #include "model/plan_file.h"
 #include "model/plan_kind.h"
 
@@ -43,12 +45,34 @@ TEST(SampleFiles, TimetableFileLoadsAsTheGeneratedSchool)
     EXPECT_TRUE(loaded == GenerateSchool(SampleSchoolSeed));
 }
 
-TEST(SampleFiles, CommittedTimetableFileIsWhatTheGeneratorWrites)
+TEST(SampleFiles, DutyPlanFileLoadsAsTheGeneratedPlan)
 {
-    const std::filesystem::path path = std::filesystem::path(KORDAT_SAMPLE_DATA_DIR) / SampleTimetableFileName;
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in) << path << " is missing: write it with kordat-gen data";
-    const std::vector<std::uint8_t> committed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    // A byte-for-byte difference means the generator changed: regenerate the file.
-    EXPECT_TRUE(committed == SampleTimetableFile()) << path << " is out of date: write it again with kordat-gen data";
+    RecordingReporter errors;
+    TDokument loaded;
+    ASSERT_TRUE(loaded.LoadBytes(SampleDutyPlanFile(), DutyPlanFile, UnboundedDesktop()));
+    EXPECT_TRUE(errors.codes.empty());
+
+    TSzkola school = GenerateSchool(SampleSchoolSeed);
+    TDyzurowanie duty;
+    GenerateDutyData(SampleSchoolSeed, school, duty);
+    EXPECT_TRUE(loaded.Szkola == school);
+    EXPECT_TRUE(loaded.Dyzurowanie == duty);
+    EXPECT_TRUE(DutyDataFits(loaded.Szkola, loaded.Dyzurowanie));
+}
+
+// A byte-for-byte difference means the generator changed: write the files
+// again with kordat-gen and commit them.
+TEST(SampleFiles, CommittedFilesAreWhatTheGeneratorWrites)
+{
+    const std::pair<std::string_view, std::vector<std::uint8_t>> files[] = {
+        {SampleTimetableFileName, SampleTimetableFile()},
+        {SampleDutyPlanFileName, SampleDutyPlanFile()},
+    };
+    for (const auto& [name, expected] : files) {
+        const std::filesystem::path path = std::filesystem::path(KORDAT_SAMPLE_DATA_DIR) / name;
+        std::ifstream in(path, std::ios::binary);
+        ASSERT_TRUE(in) << path << " is missing: write it with kordat-gen data";
+        const std::vector<std::uint8_t> committed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        EXPECT_TRUE(committed == expected) << path << " is out of date: write it again with kordat-gen data";
+    }
 }

@@ -99,7 +99,7 @@ TEST(GeneratedSchool, LooksLikeAPolishPrimarySchool)
     EXPECT_LT(LessonsOf(school.Oddzialy[6]), LessonsOf(school.Oddzialy[15]));
 
     for (int t = 0; t < school.TeacherCount(); ++t)
-        EXPECT_THAT(school.TeacherWeeklyHours(t, true), AllOf(Ge(12), Le(22))) << "teacher " << t;
+        EXPECT_THAT(school.TeacherWeeklyHours(t, true), AllOf(Ge(14), Le(22))) << "teacher " << t;
 
     // Physical education of grades 4 to 8 is taught to both classes of a grade together.
     const int pe = SubjectNamed(school, "wychowanie fizyczne");

@@ -1,6 +1,7 @@
 // kordat-gen: writes the sample files that ship beside the program.
 //
-//   kordat-gen [FOLDER]            writes FOLDER/Przyklad.lkt (default: the current folder)
+//   kordat-gen [FOLDER]            writes FOLDER/Przyklad.lkt and FOLDER/Przyklad.krd
+//                                  (default: the current folder)
 //   kordat-gen --summary [FOLDER]  also prints the school's counts and teachers' loads
 #include "schoolgen/sample_files.h"
 #include "schoolgen/school_generator.h"
@@ -12,6 +13,7 @@
 #include <exception>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -22,6 +24,16 @@ void PrintSummary(TSzkola& school)
     for (int t = 0; t < school.TeacherCount(); ++t)
         std::printf("%3d  %-32s %2d lessons\n", t, Cp1250ToUtf8(TeacherLabel(school.Nauczle[static_cast<std::size_t>(t)])).c_str(),
                     school.TeacherWeeklyHours(t, true));
+}
+
+bool Write(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes)
+{
+    if (!WriteFileSafely(target.string(), bytes)) {
+        std::fprintf(stderr, "kordat-gen: cannot write %s\n", target.string().c_str());
+        return false;
+    }
+    std::printf("%s\n", target.string().c_str());
+    return true;
 }
 
 int Usage()
@@ -48,12 +60,9 @@ int main(int argc, char** argv)
             return Usage();
     }
     try {
-        const std::filesystem::path target = folder / SampleTimetableFileName;
-        if (!WriteFileSafely(target.string(), SampleTimetableFile())) {
-            std::fprintf(stderr, "kordat-gen: cannot write %s\n", target.string().c_str());
+        if (!Write(folder / SampleTimetableFileName, SampleTimetableFile())
+            || !Write(folder / SampleDutyPlanFileName, SampleDutyPlanFile()))
             return 1;
-        }
-        std::printf("%s\n", target.string().c_str());
         if (summary) {
             TSzkola school = GenerateSchool(SampleSchoolSeed, SchoolSize::Standard());
             PrintSummary(school);

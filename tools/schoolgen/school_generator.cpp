@@ -156,8 +156,16 @@ private:
         std::vector<int> hours;
         for (int d = 0; d < size_.Days; ++d)
             hours.push_back(random_.Between(size_.MinHours, size_.MaxHours));
+        // Both ends of the range occur: the longest day and a shorter one.
         if (std::find(hours.begin(), hours.end(), size_.MaxHours) == hours.end())
             hours[static_cast<std::size_t>(random_.Below(size_.Days))] = size_.MaxHours;
+        if (size_.Days > 1 && std::find(hours.begin(), hours.end(), size_.MinHours) == hours.end()) {
+            const auto longest = std::find(hours.begin(), hours.end(), size_.MaxHours) - hours.begin();
+            auto d = random_.Below(size_.Days - 1); // any day but that longest one
+            if (d >= longest)
+                ++d;
+            hours[static_cast<std::size_t>(d)] = size_.MinHours;
+        }
         for (int d = 0; d < size_.Days; ++d) {
             TDzien& day = week.Days[static_cast<std::size_t>(d)];
             day.Hours.Resize(static_cast<std::size_t>(hours[static_cast<std::size_t>(d)]));

@@ -3,7 +3,7 @@
 // How big a generated school is. Every count can be chosen; the presets are
 // the sample school and the small and large schools of tests and benchmarks.
 struct SchoolSize {
-    int Teachers = 30;
+    int Teachers = 26;
     int Classes = 16; // spread over grades 1 to 8: 1a, 1b, 2a, ...
     int Rooms = 30; // a home room per class, gyms, labs, library, spare rooms
     int Days = 5;
@@ -11,7 +11,9 @@ struct SchoolSize {
     int MaxHours = 9;
     int Areas = 7; // duty areas
 
-    // The sample school: 16 classes of a primary school, 30 teachers.
+    // The sample school: 16 classes of a primary school. Their 420 lessons a
+    // week keep 26 teachers at 14 to 18 lessons each; more teachers share the
+    // same lessons and teach less.
     static SchoolSize Standard() { return {}; }
     // A few classes over three short days, small enough to read in a test.
     static SchoolSize Small() { return {6, 4, 8, 3, 5, 6, 3}; }
