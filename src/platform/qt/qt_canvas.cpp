@@ -5,9 +5,13 @@
 #include "platform/qt/qt_text.h"
 
 #include <QLinearGradient>
+#include <QStaticText>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPolygon>
+
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -44,6 +48,37 @@ int QtAlignment(int format)
         flags |= Qt::TextSingleLine;
     return flags;
 }
+
+// A laid-out line of text. Tables paint the same few texts in every cell:
+// keeping them laid out per font saves shaping them again on every paint.
+struct TextRun {
+    QStaticText Text;
+    int Width = 0;
+};
+
+const TextRun& CachedRun(const QtFontEntry& font, std::string_view text)
+{
+    constexpr std::size_t MaxRuns = 8192;
+    static std::unordered_map<std::string, TextRun> runs;
+    // Font entries live for the run, so their address names the font.
+    std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(&font));
+    key += '|';
+    key.append(text);
+    auto it = runs.find(key);
+    if (it != runs.end())
+        return it->second;
+    if (runs.size() >= MaxRuns)
+        runs.clear();
+    TextRun run;
+    run.Text = QStaticText(ToQString(text));
+    run.Text.setTextFormat(Qt::PlainText);
+    run.Text.setPerformanceHint(QStaticText::AggressiveCaching);
+    run.Text.prepare(QTransform(), font.Font);
+    run.Width = font.Metrics.horizontalAdvance(run.Text.text());
+    return runs.emplace(std::move(key), std::move(run)).first->second;
+}
+
+bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
 } // namespace
 
@@ -174,6 +209,10 @@ void QtCanvas::DrawText(const TRect& rect, std::string_view text, int format, bo
     const QtFontEntry& entry = QFontEntry();
     painter_.setFont(entry.Font);
     painter_.setPen(entry.Color);
+    if (!HasLineBreak(text)) {
+        DrawLine(rect, text, format, transparent);
+        return;
+    }
     if (transparent) {
         painter_.setBackgroundMode(Qt::TransparentMode);
     } else {
@@ -182,6 +221,42 @@ void QtCanvas::DrawText(const TRect& rect, std::string_view text, int format, bo
     }
     painter_.drawText(ToQRect(rect), QtAlignment(format), WithUnixLineBreaks(ToQString(text)));
     painter_.setBackgroundMode(Qt::TransparentMode);
+}
+
+void QtCanvas::DrawLine(const TRect& rect, std::string_view text, int format, bool transparent)
+{
+    const QtFontEntry& entry = QFontEntry();
+    const TextRun& run = CachedRun(entry, text);
+    const int height = entry.Metrics.height();
+    int x = rect.Left;
+    if (format & TextFormat::Right)
+        x = rect.Right - run.Width;
+    else if (format & TextFormat::Center)
+        x = rect.Left + (rect.Width() - run.Width) / 2;
+    int y = rect.Top;
+    if ((format & TextFormat::SingleLine) && (format & TextFormat::Bottom))
+        y = rect.Bottom - height;
+    else if ((format & TextFormat::SingleLine) && (format & TextFormat::VCenter))
+        y = rect.Top + (rect.Height() - height) / 2;
+
+    // Text is clipped to its rectangle, as Windows draws it.
+    const QRect box(x, y, run.Width, height);
+    const QRect target = ToQRect(rect);
+    const bool clip = !target.contains(box);
+    // Without a clip of its own the painter just switches the text clip off
+    // afterwards, cheaper than saving and restoring its state.
+    const bool hadClip = clip && painter_.hasClipping();
+    if (hadClip)
+        painter_.save();
+    if (clip)
+        painter_.setClipRect(target, Qt::IntersectClip);
+    if (!transparent)
+        painter_.fillRect(box, ToQColor(brushColor_));
+    painter_.drawStaticText(x, y, run.Text);
+    if (hadClip)
+        painter_.restore();
+    else if (clip)
+        painter_.setClipping(false);
 }
 
 void QtCanvas::TextOut(TPoint at, std::string_view text)

@@ -43,6 +43,8 @@ private:
     // Puts the pen (or none) and the brush (or none) on the painter.
     void UsePenAndBrush(bool pen, bool brush);
     const QtFontEntry& QFontEntry();
+    // One line of text (no line breaks) from the laid-out text cache.
+    void DrawLine(const TRect& rect, std::string_view text, int format, bool transparent);
 
     QPainter& painter_;
     int dpiX_;
