@@ -224,19 +224,28 @@ TEST(KreslOczko, PrintingKeepsContentAndFrameButNoScreenExtras)
         ato.BorderSides = 1;
         ato.SetCellText(0, "t");
     };
-    grid.OnGrafOczko = [&](TCellEdi&, int, int, int, int) { ++graphics; };
+    std::vector<int> lastGraphics;
+    grid.OnGrafOczko = [&](TCellEdi& sender, int x, int y, int x0, int y0) {
+        ++graphics;
+        lastGraphics = {x, y, x0, y0};
+        EXPECT_NE(sender.PaintCanvas(), nullptr);
+    };
     grid.OnLeftTopAkcja = [](TCellEdi&, int, TShiftState) {};
 
     RecordingCanvas screen;
     PaintCell(grid, screen, 1, 1);
     EXPECT_EQ(graphics, 1);
     EXPECT_EQ(screen.Of(Kind::Gradient).size(), 1U);
+    PaintCell(grid, screen, 0, 0, {}, false, 1, 1.0F, {3, 4, 53, 18});
+    EXPECT_EQ(lastGraphics, (std::vector<int>{-1, -1, 3, 4}));
+    EXPECT_EQ(grid.PaintCanvas(), nullptr);
+    ASSERT_EQ(graphics, 2);
 
     RecordingCanvas printer;
     PaintCell(grid, printer, 1, 1, {}, true);
     PaintCell(grid, printer, 0, 0, {}, true);
     EXPECT_EQ(content, 2);
-    EXPECT_EQ(graphics, 1);
+    EXPECT_EQ(graphics, 2);
     EXPECT_TRUE(printer.Of(Kind::Gradient).empty());
     EXPECT_EQ(printer.Of(Kind::FillRect).size(), 2U);
     EXPECT_TRUE(printer.Of(Kind::Rectangle).empty());
