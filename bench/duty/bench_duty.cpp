@@ -1,0 +1,169 @@
+#include "duty/assignment.h"
+#include "duty/cell_evaluation.h"
+#include "duty/evaluation.h"
+#include "duty/incremental_evaluation.h"
+#include "duty/selection_walk.h"
+#include "model/plan_file.h"
+#include "model/plan_kind.h"
+#include "model/plan_writer.h"
+
+#include "bench_plan.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const BenchPlan& Plan()
+{
+    static const BenchPlan plan = LargeBenchPlan();
+    return plan;
+}
+
+// The plan with the first half of the table filled automatically: the state
+// a cell is evaluated in halfway through a real plan.
+const BenchPlan& HalfFilledPlan()
+{
+    static const BenchPlan plan = [] {
+        BenchPlan p = Plan();
+        DutyAssignment assignment(p.School, p.Duty);
+        RectangleWalk half(0, p.Duty.AreaCount() / 2 - 1, 0, p.Duty.MomentCount() - 1);
+        TeacherLoad load;
+        assignment.FillAutomatically(false, half, load);
+        return p;
+    }();
+    return plan;
+}
+
+RectangleWalk WholeTable(const BenchPlan& p)
+{
+    return RectangleWalk(0, p.Duty.AreaCount() - 1, 0, p.Duty.MomentCount() - 1);
+}
+
+// Automatic assignment of every cell of the empty table (automatic mode),
+// as "Wpisz automatycznie" over the whole duty plan does it.
+void BM_FillWholeTableAutomatic(benchmark::State& state)
+{
+    int filled = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BenchPlan p = Plan();
+        DutyAssignment assignment(p.School, p.Duty);
+        RectangleWalk walk = WholeTable(p);
+        TeacherLoad load;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(assignment.FillAutomatically(false, walk, load));
+        state.PauseTiming();
+        filled = 0;
+        for (int c : load.DutyCount)
+            filled += c;
+        state.ResumeTiming();
+    }
+    state.counters["cells"] = static_cast<double>(Plan().Duty.AreaCount() * Plan().Duty.MomentCount());
+    state.counters["filled"] = filled;
+}
+BENCHMARK(BM_FillWholeTableAutomatic)->Unit(benchmark::kMillisecond);
+
+// The same with every fact recounted for every cell: the reference.
+void BM_FillWholeTableAutomaticPlain(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        BenchPlan p = Plan();
+        DutyAssignment assignment(p.School, p.Duty);
+        RectangleWalk walk = WholeTable(p);
+        TeacherLoad load;
+        PlainEvaluation plain(p.School, p.Duty);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(assignment.FillAutomatically(false, walk, load, plain));
+    }
+}
+BENCHMARK(BM_FillWholeTableAutomaticPlain)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One cell of a half-filled plan, every teacher judged.
+void BM_EvaluateCellIncremental(benchmark::State& state)
+{
+    const BenchPlan& p = HalfFilledPlan();
+    IncrementalEvaluation evaluation(p.School, p.Duty);
+    TListaWariantow list;
+    TeacherLoad load;
+    int cell = 0;
+    for (auto _ : state) {
+        const int area = 20 + cell % 20;
+        const int moment = (cell / 20) % p.Duty.MomentCount();
+        evaluation.Evaluate(area, moment, EvaluationMode::Automatic, list, load);
+        benchmark::DoNotOptimize(list.Entries.data());
+        ++cell;
+    }
+}
+BENCHMARK(BM_EvaluateCellIncremental)->Unit(benchmark::kMicrosecond);
+
+void BM_EvaluateCellPlain(benchmark::State& state)
+{
+    const BenchPlan& p = HalfFilledPlan();
+    TListaWariantow list;
+    TeacherLoad load;
+    int cell = 0;
+    for (auto _ : state) {
+        const int area = 20 + cell % 20;
+        const int moment = (cell / 20) % p.Duty.MomentCount();
+        EvaluateCell(p.School, p.Duty, area, moment, EvaluationMode::Automatic, list, load);
+        benchmark::DoNotOptimize(list.Entries.data());
+        ++cell;
+    }
+}
+BENCHMARK(BM_EvaluateCellPlain)->Unit(benchmark::kMicrosecond);
+
+// What a walk pays before its first cell.
+void BM_IncrementalEvaluationSetUp(benchmark::State& state)
+{
+    const BenchPlan& p = HalfFilledPlan();
+    for (auto _ : state) {
+        IncrementalEvaluation evaluation(p.School, p.Duty);
+        benchmark::DoNotOptimize(&evaluation);
+    }
+}
+BENCHMARK(BM_IncrementalEvaluationSetUp)->Unit(benchmark::kMicrosecond);
+
+// The plan's sections (the school and the duty data with the options) in
+// memory, without the window states of the document.
+std::vector<std::uint8_t> PlanSections(const BenchPlan& p)
+{
+    TMerinZapis w(CurrentPlanVersion);
+    p.School.WriteSections(w);
+    p.Duty.WriteSections(w, p.School);
+    p.Duty.WriteOptions(w);
+    return w.TakeBytes();
+}
+
+void BM_WritePlanSections(benchmark::State& state)
+{
+    const BenchPlan& p = HalfFilledPlan();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::vector<std::uint8_t> file = PlanSections(p);
+        bytes = file.size();
+        benchmark::DoNotOptimize(file.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_WritePlanSections)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadPlanSections(benchmark::State& state)
+{
+    const std::vector<std::uint8_t> file = PlanSections(HalfFilledPlan());
+    for (auto _ : state) {
+        BenchPlan p;
+        PlanFileReaders readers;
+        p.School.AddSectionReaders(readers);
+        p.Duty.AddSectionReaders(readers, p.School);
+        readers.Trailing = [&p](TMerinOdczyt& r) { p.Duty.ReadOptions(r); };
+        if (!LoadPlanBytes(file, DutyPlanFile, p.School.Ogolne, readers))
+            state.SkipWithError("the plan did not load");
+        benchmark::DoNotOptimize(&p);
+    }
+}
+BENCHMARK(BM_ReadPlanSections)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
