@@ -1,8 +1,10 @@
 #include "platform/qt/dialogs.h"
+#include "platform/qt/font_dialog.h"
 #include "platform/qt/help_topics.h"
 #include "platform/qt/qt_busy_cursor.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_font.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_screen_cursor.h"
 #include "platform/qt/translations.h"
@@ -17,6 +19,9 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QTextBrowser>
@@ -134,4 +139,35 @@ TEST(ClipboardAndCursor, ClipboardCarriesUnicodeTextAndDragCursorIsTakenBack)
     EXPECT_EQ(cursor.Get(), ScreenCursor::Drag);
     cursor.Set(ScreenCursor::Default);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(FontDialog, KeepsTheStoredFaceAndColourAndLimitsTheSize)
+{
+    InstallFontSubstitutions();
+    TFont initial; // "MS Sans Serif", drawn with a substitute
+    initial.Size = 8;
+    initial.Bold = true;
+    initial.Color = clRed;
+    FontDialog dialog(initial);
+    TFont chosen = dialog.ChosenFont();
+    EXPECT_EQ(chosen.Name, "MS Sans Serif");
+    EXPECT_EQ(chosen.Size, 8);
+    EXPECT_TRUE(chosen.Bold);
+    EXPECT_EQ(chosen.Color, clRed);
+
+    dialog.SetColor(clBlue);
+    QFont big = dialog.Picker()->currentFont();
+    big.setPointSize(36);
+    dialog.Picker()->setCurrentFont(big);
+    chosen = dialog.ChosenFont();
+    EXPECT_EQ(chosen.Color, clBlue);
+    EXPECT_EQ(chosen.Size, FontDialog::MaxSize);
+
+    int applied = 0;
+    dialog.OnApply = [&applied] { ++applied; };
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    buttons->button(QDialogButtonBox::Apply)->click();
+    EXPECT_EQ(applied, 1);
+    EXPECT_EQ(buttons->button(QDialogButtonBox::Apply)->text(), QStringLiteral("&Zastosuj"));
 }

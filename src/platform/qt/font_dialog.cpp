@@ -36,7 +36,12 @@ FontDialog::FontDialog(const TFont& initial, QWidget* parent)
     picker_ = new QFontDialog(this);
     picker_->setWindowFlags(Qt::Widget);
     picker_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-    picker_->setCurrentFont(PointFont(initial));
+    // The dialog lists installed faces only: it opens on the face the stored
+    // one is drawn with.
+    QFont shown = PointFont(initial);
+    drawnFamily_ = QFontInfo(shown).family();
+    shown.setFamily(drawnFamily_);
+    picker_->setCurrentFont(shown);
 
     colorButton_ = new QPushButton(QStringLiteral("&Kolor..."), this);
     connect(colorButton_, &QPushButton::clicked, this, [this] { ChooseColor(); });
@@ -84,7 +89,7 @@ TFont FontDialog::ChosenFont() const
     font.Size = std::clamp(font.Size, MinSize, MaxSize);
     // A stored face that is drawn through a substitute keeps its stored name
     // unless the user picked another face.
-    if (QFontInfo(PointFont(TFont{initialName_})).family() == chosen.family())
+    if (chosen.family() == drawnFamily_)
         font.Name = initialName_;
     return font;
 }

@@ -34,4 +34,5 @@ private:
     QPushButton* colorButton_;
     TColor color_;
     std::string initialName_;
+    QString drawnFamily_;
 };
