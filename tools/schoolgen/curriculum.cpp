@@ -1,5 +1,7 @@
 #include "schoolgen/curriculum.h"
 
+#include <algorithm>
+
 namespace {
 
 using enum RoomKind;
@@ -34,4 +36,18 @@ constexpr std::array<SubjectPlan, 21> Subjects = {{
 
 std::span<const SubjectPlan> Curriculum() { return Subjects; }
 
-int ReligionSubject() { return static_cast<int>(Subjects.size()) - 1; }
+int SubjectCount() { return static_cast<int>(Subjects.size()); }
+
+const SubjectPlan& Plan(int subject) { return Subjects[static_cast<std::size_t>(subject)]; }
+
+int ReligionSubject()
+{
+    const auto religion = std::find_if(Subjects.begin(), Subjects.end(), [](const SubjectPlan& s) { return s.Name == "religia"; });
+    return static_cast<int>(religion - Subjects.begin());
+}
+
+int EthicsSubject()
+{
+    const auto ethics = std::find_if(Subjects.begin(), Subjects.end(), [](const SubjectPlan& s) { return s.AlongsideReligion; });
+    return static_cast<int>(ethics - Subjects.begin());
+}

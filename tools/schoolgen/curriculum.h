@@ -30,5 +30,9 @@ constexpr int GradeCount = 8;
 // The subjects in the order teachers take them on: neighbours in the list
 // are what one teacher commonly teaches together.
 std::span<const SubjectPlan> Curriculum();
-// The position of religion in the curriculum, which ethics runs alongside.
+int SubjectCount();
+// The plan of the subject at a position of the curriculum.
+const SubjectPlan& Plan(int subject);
+// The position of religion in the curriculum, and of ethics, which runs alongside it.
 int ReligionSubject();
+int EthicsSubject();

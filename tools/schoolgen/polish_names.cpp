@@ -1,8 +1,16 @@
 #include "schoolgen/polish_names.h"
 
+#include "model/cp1250.h"
+
+#include <algorithm>
 #include <array>
+#include <set>
+#include <utility>
 
 namespace {
+
+// Most teachers in Polish schools are women.
+constexpr int FemalePercent = 75;
 
 constexpr std::array<std::string_view, 48> Female = {
     "Anna", "Maria", "Katarzyna", "Małgorzata", "Agnieszka", "Barbara", "Ewa", "Krystyna",
@@ -40,6 +48,34 @@ bool EndsWith(std::string_view text, std::string_view tail)
     return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
 
+// Polish alphabetical order of Windows-1250 letters, capitals as small letters.
+int CollationRank(unsigned char ch)
+{
+    static constexpr std::string_view Alphabet = "a\xB9"
+                                                 "bc\xE6"
+                                                 "de\xEA"
+                                                 "fghijkl\xB3"
+                                                 "mn\xF1"
+                                                 "o\xF3"
+                                                 "pqrs\x9C"
+                                                 "tuvwxyz\x9F\xBF";
+    static constexpr std::string_view Capitals = "\xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF";
+    static constexpr std::string_view Smalls = "\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF";
+    if (ch >= 'A' && ch <= 'Z')
+        ch = static_cast<unsigned char>(ch - 'A' + 'a');
+    if (const auto p = Capitals.find(static_cast<char>(ch)); p != std::string_view::npos)
+        ch = static_cast<unsigned char>(Smalls[p]);
+    const auto rank = Alphabet.find(static_cast<char>(ch));
+    return rank == std::string_view::npos ? 100 + ch : static_cast<int>(rank);
+}
+
+bool PolishLess(const std::string& a, const std::string& b)
+{
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return CollationRank(static_cast<unsigned char>(x)) < CollationRank(static_cast<unsigned char>(y));
+    });
+}
+
 } // namespace
 
 std::span<const std::string_view> FemaleFirstNames() { return Female; }
@@ -52,4 +88,29 @@ std::string FeminineSurname(std::string_view surname)
     if (EndsWith(surname, "ski") || EndsWith(surname, "cki") || EndsWith(surname, "dzki"))
         return std::string(surname.substr(0, surname.size() - 1)) + "a";
     return std::string(surname);
+}
+
+std::vector<TeacherName> GenerateTeacherNames(int count, SeededRandom& random)
+{
+    std::vector<std::string_view> surnames(Family.begin(), Family.end());
+    random.Shuffle(surnames);
+    std::set<std::pair<std::string, std::string>> taken;
+    std::vector<TeacherName> names;
+    for (int t = 0; t < count; ++t) {
+        const bool female = random.Chance(FemalePercent);
+        const auto firstNames = female ? FemaleFirstNames() : MaleFirstNames();
+        const std::string_view surname = surnames[static_cast<std::size_t>(t) % surnames.size()];
+        std::pair<std::string, std::string> name;
+        do {
+            const auto first = firstNames[static_cast<std::size_t>(random.Below(static_cast<int>(firstNames.size())))];
+            name = {female ? FeminineSurname(surname) : std::string(surname), std::string(first)};
+        } while (!taken.insert(name).second);
+        names.push_back({Utf8ToCp1250(name.first), Utf8ToCp1250(name.second)});
+    }
+    std::sort(names.begin(), names.end(), [](const TeacherName& a, const TeacherName& b) {
+        if (a.SecondName != b.SecondName)
+            return PolishLess(a.SecondName, b.SecondName);
+        return PolishLess(a.Name, b.Name);
+    });
+    return names;
 }

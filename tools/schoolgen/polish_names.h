@@ -1,8 +1,11 @@
 #pragma once
 
+#include "schoolgen/seeded_random.h"
+
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Polish first names and surnames for generated teachers, in UTF-8.
 std::span<const std::string_view> FemaleFirstNames();
@@ -13,3 +16,14 @@ std::span<const std::string_view> Surnames();
 // The feminine form of a surname: Kowalski -> Kowalska, Zawadzki -> Zawadzka;
 // surnames without an adjectival ending (Nowak, Wójcik) stay as they are.
 std::string FeminineSurname(std::string_view surname);
+
+// A teacher's name as the plan files hold it, in Windows-1250.
+struct TeacherName {
+    std::string SecondName; // the surname
+    std::string Name; // the first name
+};
+
+// `count` different teachers, three in four of them women, in Polish
+// alphabetical order of surname and first name, as a timetable program
+// lists them.
+std::vector<TeacherName> GenerateTeacherNames(int count, SeededRandom& random);

@@ -5,123 +5,24 @@
 #include "schoolgen/polish_names.h"
 #include "schoolgen/school_rooms.h"
 #include "schoolgen/seeded_random.h"
+#include "schoolgen/teaching_units.h"
 
 #include "model/cp1250.h"
 #include "model/dates.h"
 
 #include <algorithm>
 #include <array>
-#include <set>
 #include <stdexcept>
-#include <string_view>
 
 namespace {
 
-// A teacher never teaches more than this share of the week's slots.
-constexpr int TeacherShareOfWeekPercent = 75;
-// How far a teacher's load may pass the even share when his next class is added.
-constexpr int LoadTolerance = 1;
-// Most teachers in Polish schools are women.
-constexpr int FemalePercent = 75;
 // A gym, lab or computer room is booked for at most this share of the week;
 // what does not fit is taught in the class's own room.
 constexpr int SpecialRoomSharePercent = 60;
 
-struct ClassInfo {
-    std::string Name;
-    int Grade = 1; // 1 to 8
-};
-
-// The weekly hours of one subject in one class or class group, and its teacher.
-struct TeachingUnit {
-    int Subject = 0;
-    std::vector<int> Classes;
-    int Hours = 0;
-    int Teacher = -1;
-};
-
-using GradeHours = std::array<std::vector<int>, GradeCount>; // [grade - 1][subject]
-
 TColor Pastel(SeededRandom& random)
 {
     return MakeColor(random.Between(175, 250), random.Between(175, 250), random.Between(175, 250));
-}
-
-int SubjectCount() { return static_cast<int>(Curriculum().size()); }
-
-const SubjectPlan& Plan(int subject) { return Curriculum()[static_cast<std::size_t>(subject)]; }
-
-int EthicsSubject()
-{
-    for (int j = 0; j < SubjectCount(); ++j)
-        if (Plan(j).AlongsideReligion)
-            return j;
-    return -1;
-}
-
-// Grades spread evenly over the classes: 16 classes give 1a, 1b, 2a, ... 8b.
-std::vector<ClassInfo> PlanClasses(int count)
-{
-    std::vector<ClassInfo> classes;
-    std::array<int, GradeCount> sections{};
-    for (int i = 0; i < count; ++i) {
-        const int grade = i * GradeCount / count;
-        const char letter = static_cast<char>('a' + sections[static_cast<std::size_t>(grade)]++);
-        classes.push_back({std::to_string(grade + 1) + letter, grade + 1});
-    }
-    return classes;
-}
-
-// Polish alphabetical order of Windows-1250 letters, capitals as small letters.
-int CollationRank(unsigned char ch)
-{
-    static constexpr std::string_view Alphabet = "a\xB9"
-                                                 "bc\xE6"
-                                                 "de\xEA"
-                                                 "fghijkl\xB3"
-                                                 "mn\xF1"
-                                                 "o\xF3"
-                                                 "pqrs\x9C"
-                                                 "tuvwxyz\x9F\xBF";
-    static constexpr std::string_view Capitals = "\xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF";
-    static constexpr std::string_view Smalls = "\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF";
-    if (ch >= 'A' && ch <= 'Z')
-        ch = static_cast<unsigned char>(ch - 'A' + 'a');
-    if (const auto p = Capitals.find(static_cast<char>(ch)); p != std::string_view::npos)
-        ch = static_cast<unsigned char>(Smalls[p]);
-    const auto rank = Alphabet.find(static_cast<char>(ch));
-    return rank == std::string_view::npos ? 100 + ch : static_cast<int>(rank);
-}
-
-bool PolishLess(const std::string& a, const std::string& b)
-{
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return CollationRank(static_cast<unsigned char>(x)) < CollationRank(static_cast<unsigned char>(y));
-    });
-}
-
-int ClassHours(const std::vector<int>& hours)
-{
-    // Ethics shares its slots with religion, so it takes none of its own.
-    int sum = 0;
-    for (int j = 0; j < SubjectCount(); ++j)
-        if (!Plan(j).AlongsideReligion)
-            sum += hours[static_cast<std::size_t>(j)];
-    return sum;
-}
-
-void DropLargestSubjectHour(std::vector<int>& hours)
-{
-    const auto largest = std::max_element(hours.begin(), hours.end());
-    if (*largest > 0)
-        --*largest;
-}
-
-void KeepEthicsWithinReligion(std::vector<int>& hours)
-{
-    const int ethics = EthicsSubject();
-    if (ethics >= 0)
-        hours[static_cast<std::size_t>(ethics)] = std::min(hours[static_cast<std::size_t>(ethics)], hours[static_cast<std::size_t>(ReligionSubject())]);
 }
 
 class SchoolGenerator {
@@ -134,9 +35,9 @@ public:
         classes_ = PlanClasses(size_.Classes);
         rooms_ = PlanRooms(size_.Classes, size_.Rooms);
         BuildPools();
-        BuildCurriculum();
-        units_ = BuildUnits();
-        AssignTeachers();
+        hours_ = FitCurriculum(classes_, SlotCount(), size_.Teachers, HasRooms(RoomKind::Spare));
+        units_ = TeachingUnits(classes_, hours_);
+        AssignTeachers(units_, size_.Teachers, TeacherCap(SlotCount()));
         BuildBlocks();
         const auto placement = PlaceLessons(problem_, random_);
         if (!placement)
@@ -213,135 +114,6 @@ private:
 
     bool HasRooms(RoomKind kind) const { return kindPool_[static_cast<std::size_t>(kind)] >= 0; }
 
-    // The framework hours, trimmed to what the week and the staff can hold.
-    void BuildCurriculum()
-    {
-        for (int g = 0; g < GradeCount; ++g) {
-            std::vector<int>& hours = hours_[static_cast<std::size_t>(g)];
-            for (int j = 0; j < SubjectCount(); ++j) {
-                const bool ethicsWithoutRoom = Plan(j).AlongsideReligion && !HasRooms(RoomKind::Spare);
-                hours.push_back(ethicsWithoutRoom ? 0 : Plan(j).Hours[static_cast<std::size_t>(g)]);
-            }
-            while (ClassHours(hours) > SlotCount())
-                DropLargestSubjectHour(hours);
-            KeepEthicsWithinReligion(hours);
-        }
-        const long capacity = static_cast<long>(size_.Teachers) * TeacherCap();
-        while (TeacherLessons() > capacity) {
-            for (auto& hours : hours_) {
-                DropLargestSubjectHour(hours);
-                KeepEthicsWithinReligion(hours);
-            }
-        }
-    }
-
-    int TeacherCap() const { return std::max(1, SlotCount() * TeacherShareOfWeekPercent / 100); }
-
-    std::vector<std::vector<int>> ClassesOfGrade() const
-    {
-        std::vector<std::vector<int>> byGrade(GradeCount);
-        for (std::size_t c = 0; c < classes_.size(); ++c)
-            byGrade[static_cast<std::size_t>(classes_[c].Grade - 1)].push_back(static_cast<int>(c));
-        return byGrade;
-    }
-
-    long TeacherLessons() const
-    {
-        long total = 0;
-        for (const TeachingUnit& unit : BuildUnits())
-            total += unit.Hours;
-        return total;
-    }
-
-    // Subject by subject, class by class, so that one teacher takes
-    // neighbouring classes of one subject and then the next subject.
-    std::vector<TeachingUnit> BuildUnits() const
-    {
-        const auto byGrade = ClassesOfGrade();
-        std::vector<TeachingUnit> units;
-        for (int j = 0; j < SubjectCount(); ++j) {
-            for (int g = 1; g <= GradeCount; ++g) {
-                const int hours = hours_[static_cast<std::size_t>(g - 1)][static_cast<std::size_t>(j)];
-                const auto& classes = byGrade[static_cast<std::size_t>(g - 1)];
-                if (hours == 0 || classes.empty())
-                    continue;
-                const bool grouped = Plan(j).GroupFromGrade > 0 && g >= Plan(j).GroupFromGrade;
-                for (std::size_t i = 0; i < classes.size();) {
-                    const std::size_t n = (grouped && i + 1 < classes.size()) ? 2 : 1;
-                    units.push_back({j, std::vector<int>(classes.begin() + static_cast<std::ptrdiff_t>(i),
-                                                          classes.begin() + static_cast<std::ptrdiff_t>(i + n)),
-                                     hours});
-                    i += n;
-                }
-            }
-        }
-        return units;
-    }
-
-    void AssignTeachers()
-    {
-        const int teachers = size_.Teachers;
-        const int cap = TeacherCap();
-        long unassigned = 0;
-        for (const TeachingUnit& unit : units_)
-            unassigned += unit.Hours;
-        load_.assign(static_cast<std::size_t>(teachers), 0);
-        int current = 0;
-        long target = (unassigned + teachers - 1) / teachers;
-        for (TeachingUnit& unit : units_) {
-            int& load = load_[static_cast<std::size_t>(current)];
-            const bool fits = load == 0 || (load + unit.Hours <= target + LoadTolerance && load + unit.Hours <= cap);
-            if (!fits && current + 1 < teachers) {
-                ++current;
-                target = (unassigned + (teachers - current) - 1) / (teachers - current);
-            }
-            int t = current;
-            if (load_[static_cast<std::size_t>(t)] + unit.Hours > cap)
-                t = LeastLoadedTeacher(-1);
-            unit.Teacher = t;
-            load_[static_cast<std::size_t>(t)] += unit.Hours;
-            unassigned -= unit.Hours;
-        }
-        SeparateEthicsFromReligion();
-    }
-
-    int LeastLoadedTeacher(int except) const
-    {
-        int best = -1;
-        for (int t = 0; t < static_cast<int>(load_.size()); ++t)
-            if (t != except && (best < 0 || load_[static_cast<std::size_t>(t)] < load_[static_cast<std::size_t>(best)]))
-                best = t;
-        return best;
-    }
-
-    const TeachingUnit* UnitOf(int subject, int cls) const
-    {
-        for (const TeachingUnit& unit : units_)
-            if (unit.Subject == subject && std::find(unit.Classes.begin(), unit.Classes.end(), cls) != unit.Classes.end())
-                return &unit;
-        return nullptr;
-    }
-
-    // Ethics and religion of a class run at the same time, so they need two teachers.
-    void SeparateEthicsFromReligion()
-    {
-        for (TeachingUnit& unit : units_) {
-            if (!Plan(unit.Subject).AlongsideReligion)
-                continue;
-            const TeachingUnit* religion = UnitOf(ReligionSubject(), unit.Classes[0]);
-            if (!religion || religion->Teacher != unit.Teacher)
-                continue;
-            const int other = LeastLoadedTeacher(religion->Teacher);
-            if (other < 0) {
-                unit.Hours = 0; // a school of one teacher has no ethics
-                continue;
-            }
-            load_[static_cast<std::size_t>(unit.Teacher)] -= unit.Hours;
-            unit.Teacher = other;
-            load_[static_cast<std::size_t>(other)] += unit.Hours;
-        }
-    }
-
     int PoolOf(const TeachingUnit& unit)
     {
         const auto kind = static_cast<std::size_t>(Plan(unit.Subject).Room);
@@ -416,41 +188,14 @@ private:
         }
     }
 
-    std::vector<std::pair<std::string, std::string>> TeacherNames()
-    {
-        std::vector<std::string_view> surnames(Surnames().begin(), Surnames().end());
-        random_.Shuffle(surnames);
-        std::vector<std::pair<std::string, std::string>> names; // surname, first name (UTF-8)
-        std::set<std::pair<std::string, std::string>> taken;
-        for (int t = 0; t < size_.Teachers; ++t) {
-            const bool female = random_.Chance(FemalePercent);
-            const auto firstNames = female ? FemaleFirstNames() : MaleFirstNames();
-            const std::string_view surname = surnames[static_cast<std::size_t>(t) % surnames.size()];
-            std::pair<std::string, std::string> name;
-            do {
-                const auto first = firstNames[static_cast<std::size_t>(random_.Below(static_cast<int>(firstNames.size())))];
-                name = {female ? FeminineSurname(surname) : std::string(surname), std::string(first)};
-            } while (taken.count(name) > 0);
-            taken.insert(name);
-            names.push_back({Utf8ToCp1250(name.first), Utf8ToCp1250(name.second)});
-        }
-        // A timetable program lists its teachers alphabetically.
-        std::sort(names.begin(), names.end(), [](const auto& a, const auto& b) {
-            if (a.first != b.first)
-                return PolishLess(a.first, b.first);
-            return PolishLess(a.second, b.second);
-        });
-        return names;
-    }
-
     void FillEntities()
     {
         const int slots = SlotCount();
-        const auto names = TeacherNames();
+        const auto names = GenerateTeacherNames(size_.Teachers, random_);
         school_.Nauczle.Resize(names.size(), TNaucz(slots));
         for (std::size_t t = 0; t < names.size(); ++t) {
-            school_.Nauczle[t].SecondName = names[t].first;
-            school_.Nauczle[t].Name = names[t].second;
+            school_.Nauczle[t].SecondName = names[t].SecondName;
+            school_.Nauczle[t].Name = names[t].Name;
             school_.Nauczle[t].Colour = Pastel(random_);
         }
         school_.Oddzialy.Resize(classes_.size(), TOddz(slots));
@@ -513,7 +258,6 @@ private:
     std::array<int, 5> specialHours_{}; // hours booked in each kind of special room
     GradeHours hours_;
     std::vector<TeachingUnit> units_;
-    std::vector<int> load_;
     PlacementProblem problem_;
 };
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "schoolgen/curriculum.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+// A class of the generated school.
+struct ClassInfo {
+    std::string Name; // "1a", "1b", "2a", ...
+    int Grade = 1; // 1 to 8
+};
+
+// Grades spread evenly over the classes: 16 classes give 1a, 1b, 2a, ... 8b.
+std::vector<ClassInfo> PlanClasses(int count);
+
+// Weekly hours of every subject (in curriculum order) in each grade.
+using GradeHours = std::array<std::vector<int>, GradeCount>;
+
+// The curriculum's hours, trimmed so that a class's lessons fit into the
+// week's `slots` and `teachers` teachers can teach them all without passing
+// TeacherCap(slots); ethics is left out without a room for it.
+GradeHours FitCurriculum(const std::vector<ClassInfo>& classes, int slots, int teachers, bool ethicsRoom);
+
+// The slots a class of the grade fills (ethics shares religion's slots).
+int ClassHours(const std::vector<int>& gradeHours);
+
+// The most lessons a teacher is given in a week of `slots` slots.
+int TeacherCap(int slots);
+
+// The weekly hours of one subject in one class, or in a class group taught
+// together, and the teacher who teaches them.
+struct TeachingUnit {
+    int Subject = 0;
+    std::vector<int> Classes;
+    int Hours = 0;
+    int Teacher = -1;
+};
+
+// Subject by subject, class by class: the order in which teachers take them.
+// Subjects taught to a grade's classes together give one unit per two classes.
+std::vector<TeachingUnit> TeachingUnits(const std::vector<ClassInfo>& classes, const GradeHours& hours);
+
+// Gives every unit a teacher, filling the teachers one after another to an
+// even share of the lessons (never past `cap`), so that a teacher takes
+// neighbouring classes of one subject and then the next subject. Ethics and
+// religion of a class, taught at the same time, get different teachers.
+// Returns every teacher's lessons.
+std::vector<int> AssignTeachers(std::vector<TeachingUnit>& units, int teachers, int cap);
