@@ -6,6 +6,7 @@
 #include "platform/qt/qt_text.h"
 
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,6 +42,17 @@ FontDialog::FontDialog(const TFont& initial, QWidget* parent)
     QFont shown = PointFont(initial);
     drawnFamily_ = QFontInfo(shown).family();
     shown.setFamily(drawnFamily_);
+    // The dialog finds the style by name, and with translations loaded the
+    // name it would derive is translated: name the face's own style.
+    const QStringList styles = QFontDatabase::styles(drawnFamily_);
+    for (const QString& style : styles) {
+        const int weight = initial.Bold ? QFont::Bold : QFont::Normal;
+        if (QFontDatabase::weight(drawnFamily_, style) == weight &&
+            QFontDatabase::italic(drawnFamily_, style) == initial.Italic) {
+            shown.setStyleName(style);
+            break;
+        }
+    }
     picker_->setCurrentFont(shown);
 
     colorButton_ = new QPushButton(QStringLiteral("&Kolor..."), this);
