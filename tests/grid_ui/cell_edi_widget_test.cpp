@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QClipboard>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -204,4 +205,24 @@ TEST_F(GridWidgetTest, HeadersOfTheCellUnderTheMouseAreHighlighted)
     EXPECT_EQ(image.pixelColor(top.Left + 1, top.Top + 1), highlight);
     EXPECT_EQ(image.pixelColor(left.Left + 1, left.Top + 1), highlight);
     EXPECT_NE(image.pixelColor(other.Left + 1, other.Top + 1), highlight);
+}
+
+TEST(GridWidgetInDialog, EscapeNotConsumedByTheTableClosesTheDialog)
+{
+    QDialog dialog;
+    auto* grid = new TCellEdiWidget(&dialog);
+    std::vector<std::uint16_t> keys;
+    grid->OnAkcja = [&keys](TCellEdi&, int, int, std::uint16_t& key, int, TShiftState) { keys.push_back(key); };
+    dialog.show();
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Escape);
+    EXPECT_EQ(keys, (std::vector<std::uint16_t>{27}));
+    EXPECT_FALSE(dialog.isVisible());
+
+    // A handler that consumes Escape keeps the dialog open.
+    dialog.show();
+    grid->setFocus();
+    grid->OnAkcja = [](TCellEdi&, int, int, std::uint16_t& key, int, TShiftState) { key = 0; };
+    QTest::keyClick(grid, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
 }

@@ -112,7 +112,10 @@ void TCellEdiWidget::keyPressEvent(QKeyEvent* event)
         for (wchar_t c : event->text().toStdWString())
             KeyPress(c);
     }
-    event->accept();
+    // Escape and Enter that no handler consumed go on to the window, where a
+    // dialog closes or confirms with them, as dialog keys do under Windows.
+    const bool dialogKey = key == VirtualKey::Escape || key == VirtualKey::Return;
+    event->setAccepted(!dialogKey);
 }
 
 void TCellEdiWidget::mousePressEvent(QMouseEvent* event)
