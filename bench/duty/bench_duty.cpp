@@ -1,11 +1,10 @@
+#include "app/dokument.h"
 #include "duty/assignment.h"
 #include "duty/cell_evaluation.h"
 #include "duty/evaluation.h"
 #include "duty/incremental_evaluation.h"
 #include "duty/selection_walk.h"
-#include "model/plan_file.h"
 #include "model/plan_kind.h"
-#include "model/plan_writer.h"
 
 #include "bench_plan.h"
 
@@ -124,45 +123,40 @@ void BM_IncrementalEvaluationSetUp(benchmark::State& state)
 }
 BENCHMARK(BM_IncrementalEvaluationSetUp)->Unit(benchmark::kMicrosecond);
 
-// The plan's sections (the school and the duty data with the options) in
-// memory, without the window states of the document.
-std::vector<std::uint8_t> PlanSections(const BenchPlan& p)
+// The whole duty-plan document of the half-filled plan: the school, the
+// duty data with the options and every window's state, in memory.
+TDokument Document()
 {
-    TMerinZapis w(CurrentPlanVersion);
-    p.School.WriteSections(w);
-    p.Duty.WriteSections(w, p.School);
-    p.Duty.WriteOptions(w);
-    return w.TakeBytes();
+    TDokument doc;
+    doc.Szkola = HalfFilledPlan().School;
+    doc.Dyzurowanie = HalfFilledPlan().Duty;
+    return doc;
 }
 
-void BM_WritePlanSections(benchmark::State& state)
+void BM_SaveDocument(benchmark::State& state)
 {
-    const BenchPlan& p = HalfFilledPlan();
+    const TDokument doc = Document();
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const std::vector<std::uint8_t> file = PlanSections(p);
+        const std::vector<std::uint8_t> file = doc.SaveBytes();
         bytes = file.size();
         benchmark::DoNotOptimize(file.data());
     }
     state.counters["bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_WritePlanSections)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMicrosecond);
 
-void BM_ReadPlanSections(benchmark::State& state)
+void BM_LoadDocument(benchmark::State& state)
 {
-    const std::vector<std::uint8_t> file = PlanSections(HalfFilledPlan());
+    const std::vector<std::uint8_t> file = Document().SaveBytes();
     for (auto _ : state) {
-        BenchPlan p;
-        PlanFileReaders readers;
-        p.School.AddSectionReaders(readers);
-        p.Duty.AddSectionReaders(readers, p.School);
-        readers.Trailing = [&p](TMerinOdczyt& r) { p.Duty.ReadOptions(r); };
-        if (!LoadPlanBytes(file, DutyPlanFile, p.School.Ogolne, readers))
+        TDokument doc;
+        if (!doc.LoadBytes(file, DutyPlanFile, UnboundedDesktop()))
             state.SkipWithError("the plan did not load");
-        benchmark::DoNotOptimize(&p);
+        benchmark::DoNotOptimize(&doc);
     }
 }
-BENCHMARK(BM_ReadPlanSections)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadDocument)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/colours.h"
 #include "model/tablica.h"
 
 #include <cstdint>
