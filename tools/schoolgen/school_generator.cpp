@@ -116,12 +116,13 @@ private:
 
     int PoolOf(const TeachingUnit& unit)
     {
-        const auto kind = static_cast<std::size_t>(Plan(unit.Subject).Room);
-        if (Plan(unit.Subject).Room != RoomKind::Home && HasRooms(Plan(unit.Subject).Room)) {
-            const auto rooms = static_cast<int>(problem_.RoomPools[static_cast<std::size_t>(kindPool_[kind])].size());
-            if (specialHours_[kind] + unit.Hours <= rooms * SlotCount() * SpecialRoomSharePercent / 100) {
-                specialHours_[kind] += unit.Hours;
-                return kindPool_[kind];
+        const RoomKind kind = Plan(unit.Subject).Room;
+        const auto k = static_cast<std::size_t>(kind);
+        if (kind != RoomKind::Home && HasRooms(kind)) {
+            const auto rooms = static_cast<int>(problem_.RoomPools[static_cast<std::size_t>(kindPool_[k])].size());
+            if (specialHours_[k] + unit.Hours <= rooms * SlotCount() * SpecialRoomSharePercent / 100) {
+                specialHours_[k] += unit.Hours;
+                return kindPool_[k];
             }
         }
         return unit.Classes[0]; // the home room of the (first) class
