@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <utility>
 #include <vector>
 
@@ -170,7 +171,7 @@ TEST_P(EvaluationCases, StrengthReasonAndWeakMark)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Part, EvaluationCases, ::testing::ValuesIn(Cases), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Rules, EvaluationCases, ::testing::ValuesIn(Cases), [](const auto& info) {
     std::string name;
     for (const char* p = info.param.Name; *p; ++p)
         name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
