@@ -42,6 +42,18 @@ void SetUpGrid(TCellEdi& grid, int shading)
     };
 }
 
+// A scroll area lays out its viewport when shown: the view is shown
+// (offscreen) at the full-HD size of its viewport.
+void ShowSized(QAbstractScrollArea& view)
+{
+    view.resize(ViewWidth, ViewHeight);
+    view.show();
+    QCoreApplication::processEvents();
+    const QSize extra = view.size() - view.viewport()->size();
+    view.resize(ViewWidth + extra.width(), ViewHeight + extra.height());
+    QCoreApplication::processEvents();
+}
+
 void PaintGrid(benchmark::State& state, int shading)
 {
     TCellEdi grid;
@@ -64,17 +76,18 @@ void BM_GridWidgetRender(benchmark::State& state)
 {
     TCellEdiWidget grid;
     SetUpGrid(grid, 40);
-    grid.resize(ViewWidth, ViewHeight);
+    ShowSized(grid);
     QImage image(grid.viewport()->size(), QImage::Format_RGB32);
     for (auto _ : state)
         grid.viewport()->render(&image);
+    state.counters["cells"] = static_cast<double>(grid.VisibleColCount() + 1) * (grid.VisibleRowCount() + 1);
 }
 
 void BM_GridScrollOneRow(benchmark::State& state)
 {
     TCellEdiWidget grid;
     SetUpGrid(grid, 40);
-    grid.resize(ViewWidth, ViewHeight);
+    ShowSized(grid);
     QImage image(grid.viewport()->size(), QImage::Format_RGB32);
     int step = 1;
     for (auto _ : state) {
@@ -108,10 +121,10 @@ void BM_QTableViewRender(benchmark::State& state)
     view.verticalHeader()->setMinimumSectionSize(1);
     view.verticalHeader()->setDefaultSectionSize(RowHeight);
     view.horizontalHeader()->setDefaultSectionSize(ColumnWidth);
-    view.resize(ViewWidth, ViewHeight);
-    QImage image(view.size(), QImage::Format_RGB32);
+    ShowSized(view);
+    QImage image(view.viewport()->size(), QImage::Format_RGB32);
     for (auto _ : state)
-        view.render(&image);
+        view.viewport()->render(&image);
 }
 
 } // namespace
