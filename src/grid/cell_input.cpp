@@ -38,6 +38,9 @@ wchar_t Cp1250CodeToChar(std::uint16_t code)
 
 void TCellEdi::KeyDown(std::uint16_t& Key, TShiftState Shift)
 {
+    // The mark belongs to this key's own character. A consumed key that types
+    // none (Delete, F-keys) must not swallow the character of a later key.
+    keyConsumed_ = false;
     if (IsNavigationKey(Key)) {
         BaseGrid::KeyDown(Key, Shift);
         return;

@@ -124,6 +124,22 @@ TEST(CellEdiKeys, AKeyConsumedByOnAkcjaSkipsTheNextCharacter)
     EXPECT_EQ(typed, (std::vector<std::uint16_t>{'b', 0xB9}));
 }
 
+TEST(CellEdiKeys, AConsumedKeyThatTypesNothingDoesNotSwallowTheNextCharacter)
+{
+    Fixture f;
+    f.grid.OnAkcja = [](TCellEdi&, int, int, std::uint16_t& key, int, TShiftState) {
+        if (key == VirtualKey::Delete || key == VirtualKey::F5)
+            key = 0;
+    };
+    std::vector<std::uint16_t> typed;
+    f.grid.OnAkcjaEdit = [&](TCellEdi&, int, int, std::uint16_t& key, int) { typed.push_back(key); };
+    f.Key(VirtualKey::Delete); // no character follows Delete
+    f.Key('X');
+    wchar_t ch = L'x';
+    f.grid.KeyPress(ch);
+    EXPECT_EQ(typed, (std::vector<std::uint16_t>{'x'}));
+}
+
 TEST(CellEdiKeys, KeyPressTakesTheHandlersAnswer)
 {
     Fixture f;

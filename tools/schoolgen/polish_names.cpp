@@ -108,9 +108,9 @@ std::vector<TeacherName> GenerateTeacherNames(int count, SeededRandom& random)
         names.push_back({Utf8ToCp1250(name.first), Utf8ToCp1250(name.second)});
     }
     std::sort(names.begin(), names.end(), [](const TeacherName& a, const TeacherName& b) {
-        if (a.SecondName != b.SecondName)
-            return PolishLess(a.SecondName, b.SecondName);
-        return PolishLess(a.Name, b.Name);
+        if (a.Name != b.Name)
+            return PolishLess(a.Name, b.Name);
+        return PolishLess(a.SecondName, b.SecondName);
     });
     return names;
 }

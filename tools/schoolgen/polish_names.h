@@ -18,9 +18,11 @@ std::span<const std::string_view> Surnames();
 std::string FeminineSurname(std::string_view surname);
 
 // A teacher's name as the plan files hold it, in Windows-1250.
+// As the timetable file keeps a teacher: the name is the surname (the
+// choice list's letter filter matches it), the second name the first name.
 struct TeacherName {
-    std::string SecondName; // the surname
-    std::string Name; // the first name
+    std::string Name; // the surname
+    std::string SecondName; // the first name
 };
 
 // `count` different teachers, three in four of them women, in Polish
