@@ -74,27 +74,29 @@ void BM_GridPaintFlat(benchmark::State& state) { PaintGrid(state, 0); }
 // The whole widget path: Qt's paint event into an image, as on the screen.
 void BM_GridWidgetRender(benchmark::State& state)
 {
-    TCellEdiWidget grid;
+    TCellEdiWidget widget;
+    TCellEdi& grid = widget.Grid();
     SetUpGrid(grid, 40);
-    ShowSized(grid);
-    QImage image(grid.viewport()->size(), QImage::Format_RGB32);
+    ShowSized(widget);
+    QImage image(widget.viewport()->size(), QImage::Format_RGB32);
     for (auto _ : state)
-        grid.viewport()->render(&image);
+        widget.viewport()->render(&image);
     state.counters["cells"] = static_cast<double>(grid.VisibleColCount() + 1) * (grid.VisibleRowCount() + 1);
 }
 
 void BM_GridScrollOneRow(benchmark::State& state)
 {
-    TCellEdiWidget grid;
+    TCellEdiWidget widget;
+    TCellEdi& grid = widget.Grid();
     SetUpGrid(grid, 40);
-    ShowSized(grid);
-    QImage image(grid.viewport()->size(), QImage::Format_RGB32);
+    ShowSized(widget);
+    QImage image(widget.viewport()->size(), QImage::Format_RGB32);
     int step = 1;
     for (auto _ : state) {
         if (grid.TopRow() + step > grid.MaxTopRow() || grid.TopRow() + step < grid.FixedRows())
             step = -step;
         grid.SetTopRow(grid.TopRow() + step);
-        grid.viewport()->render(&image);
+        widget.viewport()->render(&image);
     }
 }
 

@@ -21,12 +21,12 @@ std::string Str(int v) { return std::to_string(v); }
 TEST_F(GridWidgetTest, ArrowsMoveTheCursorAndReportEachMoveOnce)
 {
     grid.OnZmianaKomorki = [this](TCellEdi&, int ox, int oy) { log.push_back("zmiana " + Str(ox) + "," + Str(oy)); };
-    QTest::keyClick(&grid, Qt::Key_Right);
+    QTest::keyClick(&widget, Qt::Key_Right);
     PaintNow();
     PaintNow();
     EXPECT_EQ(grid.Kurx(), 1);
     EXPECT_EQ(log, (Log{"zmiana 0,0"}));
-    QTest::keyClick(&grid, Qt::Key_Down);
+    QTest::keyClick(&widget, Qt::Key_Down);
     PaintNow();
     EXPECT_EQ(grid.Kury(), 1);
     EXPECT_EQ(log, (Log{"zmiana 0,0", "zmiana 1,0"}));
@@ -40,19 +40,19 @@ TEST_F(GridWidgetTest, TypedKeysRaiseKeyDownThenTheCharacter)
     grid.OnAkcjaEdit = [this](TCellEdi&, int, int, std::uint16_t& key, int button) {
         log.push_back("edit " + Str(key) + " " + Str(button));
     };
-    QTest::keyClick(&grid, Qt::Key_A, Qt::NoModifier);
+    QTest::keyClick(&widget, Qt::Key_A, Qt::NoModifier);
     EXPECT_EQ(log, (Log{"akcja 65 0", "edit 97 0"}));
 
     // A Polish letter typed with AltGr: the base letter's code, then the
     // character's Windows-1250 code (ą is 0xB9).
     log.clear();
     QKeyEvent ogonek(QEvent::KeyPress, 0x1a1, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("ą"));
-    QApplication::sendEvent(&grid, &ogonek);
+    QApplication::sendEvent(&widget, &ogonek);
     EXPECT_EQ(log, (Log{"akcja 65 0 ctrl", "edit 185 0"}));
 
     // Delete reaches OnAkcjaEdit as 126 and types nothing.
     log.clear();
-    QTest::keyClick(&grid, Qt::Key_Delete);
+    QTest::keyClick(&widget, Qt::Key_Delete);
     EXPECT_EQ(log, (Log{"akcja 46 0", "edit 126 0"}));
 }
 
@@ -63,9 +63,9 @@ TEST_F(GridWidgetTest, KeyConsumedByOnAkcjaTypesNoCharacter)
         key = 0;
     };
     grid.OnAkcjaEdit = [this](TCellEdi&, int, int, std::uint16_t& key, int) { log.push_back("edit " + Str(key)); };
-    QTest::keyClick(&grid, Qt::Key_B);
+    QTest::keyClick(&widget, Qt::Key_B);
     EXPECT_FALSE(grid.KeyConsumed()); // cleared by the character that followed B
-    QTest::keyClick(&grid, Qt::Key_Delete);
+    QTest::keyClick(&widget, Qt::Key_Delete);
     EXPECT_EQ(log, (Log{"akcja 66", "akcja 46"}));
 }
 
@@ -105,30 +105,30 @@ TEST_F(GridWidgetTest, CopyPutsTabsAndLineEndsOnTheClipboardAndPasteDeliversCell
         log.push_back(Str(x) + "," + Str(y) + "=" + Cp1250ToUtf8(txt));
     };
     grid.SetSelection(TGridRect{1, 1, 2, 2});
-    QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(&widget, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("żółw\t1,0\r\n0,1\t1,1\r\n"));
 
     QApplication::clipboard()->setText(QStringLiteral("1\t2\r\n3\tą\r\n"));
     grid.UstawKursor(2, 5);
-    QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&widget, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(log, (Log{"2,5=1", "3,5=2", "2,6=3", "3,6=ą"}));
 
     // Ctrl+Insert copies and Shift+Insert pastes the same way.
     log.clear();
     QApplication::clipboard()->clear();
     grid.SetSelection(TGridRect{2, 2, 2, 2});
-    QTest::keyClick(&grid, Qt::Key_Insert, Qt::ControlModifier);
+    QTest::keyClick(&widget, Qt::Key_Insert, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1,1\r\n"));
-    QTest::keyClick(&grid, Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::keyClick(&widget, Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(log, (Log{"1,1=1,1"}));
 }
 
 TEST_F(GridWidgetTest, ScrollingKeepsTheFixedRowAndColumnInPlace)
 {
-    ASSERT_GT(grid.verticalScrollBar()->maximum(), 10);
-    ASSERT_GT(grid.horizontalScrollBar()->maximum(), 1);
-    grid.verticalScrollBar()->setValue(10);
-    grid.horizontalScrollBar()->setValue(2);
+    ASSERT_GT(widget.verticalScrollBar()->maximum(), 10);
+    ASSERT_GT(widget.horizontalScrollBar()->maximum(), 1);
+    widget.verticalScrollBar()->setValue(10);
+    widget.horizontalScrollBar()->setValue(2);
     EXPECT_EQ(grid.TopRow(), 10);
     EXPECT_EQ(grid.LeftCol(), 2);
     EXPECT_EQ(grid.CellRect(2, 0).Top, 0); // the top header stays on top
@@ -144,10 +144,10 @@ TEST_F(GridWidgetTest, ScrollingKeepsTheFixedRowAndColumnInPlace)
 
     // Moving the cursor out of view scrolls, and the scroll bar follows.
     grid.UstawKursor(0, 0);
-    QTest::keyClick(&grid, Qt::Key_PageDown);
-    QTest::keyClick(&grid, Qt::Key_PageDown);
+    QTest::keyClick(&widget, Qt::Key_PageDown);
+    QTest::keyClick(&widget, Qt::Key_PageDown);
     EXPECT_GT(grid.TopRow(), 1);
-    EXPECT_EQ(grid.verticalScrollBar()->value(), grid.TopRow());
+    EXPECT_EQ(widget.verticalScrollBar()->value(), grid.TopRow());
 }
 
 TEST_F(GridWidgetTest, WheelScrollsRowsAndWithShiftColumns)
@@ -188,7 +188,7 @@ TEST_F(GridWidgetTest, RefreshOfAHiddenGridDoesNothing)
     grid.OnOdswiezenie = [&refreshes](TCellEdi&, int, int) { ++refreshes; };
     grid.OdswiezAll();
     EXPECT_EQ(refreshes, 1);
-    grid.hide();
+    widget.hide();
     grid.OdswiezAll();
     EXPECT_EQ(refreshes, 1);
 }
@@ -212,7 +212,7 @@ TEST(GridWidgetInDialog, EscapeNotConsumedByTheTableClosesTheDialog)
     QDialog dialog;
     auto* grid = new TCellEdiWidget(&dialog);
     std::vector<std::uint16_t> keys;
-    grid->OnAkcja = [&keys](TCellEdi&, int, int, std::uint16_t& key, int, TShiftState) { keys.push_back(key); };
+    grid->Grid().OnAkcja = [&keys](TCellEdi&, int, int, std::uint16_t& key, int, TShiftState) { keys.push_back(key); };
     dialog.show();
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Escape);
@@ -222,7 +222,35 @@ TEST(GridWidgetInDialog, EscapeNotConsumedByTheTableClosesTheDialog)
     // A handler that consumes Escape keeps the dialog open.
     dialog.show();
     grid->setFocus();
-    grid->OnAkcja = [](TCellEdi&, int, int, std::uint16_t& key, int, TShiftState) { key = 0; };
+    grid->Grid().OnAkcja = [](TCellEdi&, int, int, std::uint16_t& key, int, TShiftState) { key = 0; };
     QTest::keyClick(grid, Qt::Key_Escape);
     EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST(GridWidgetHosting, AGridKeptElsewhereIsHostedAndFollowsAReplacement)
+{
+    // As a window hosts the grid of its state in the plan document, and a
+    // loaded plan replaces that grid's state as a whole.
+    TCellEdi kept;
+    kept.SetIlx(2);
+    kept.SetIly(3);
+    {
+        TCellEdiWidget widget(kept);
+        widget.resize(300, 200);
+        widget.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+        EXPECT_EQ(&widget.Grid(), &kept);
+        EXPECT_TRUE(kept.Host() != nullptr);
+        EXPECT_EQ(widget.verticalScrollBar()->maximum(), kept.MaxTopRow());
+
+        TCellEdi loaded = kept; // a copy, as a load reads into one
+        loaded.SetIly(200);
+        kept = loaded;
+        widget.GridReplaced();
+        EXPECT_GT(kept.MaxTopRow(), 100);
+        EXPECT_EQ(widget.verticalScrollBar()->maximum(), kept.MaxTopRow());
+        QTest::keyClick(&widget, Qt::Key_Down);
+        EXPECT_EQ(kept.Kury(), 1);
+    }
+    EXPECT_EQ(kept.Host(), nullptr); // the grid outlives its widget
 }

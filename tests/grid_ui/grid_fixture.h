@@ -21,17 +21,17 @@ protected:
         grid.OnOczko = [](TCellEdi&, int x, int y, TTekstOczka& cell) {
             cell.SetCellText(0, std::to_string(x) + "," + std::to_string(y));
         };
-        grid.resize(500, 300);
-        grid.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
-        grid.setFocus();
+        widget.resize(500, 300);
+        widget.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+        widget.setFocus();
         PaintNow();
     }
 
     // Paints the viewport at once, as the event loop would.
-    void PaintNow() { grid.viewport()->repaint(); }
+    void PaintNow() { widget.viewport()->repaint(); }
 
-    QWidget* View() { return grid.viewport(); }
+    QWidget* View() { return widget.viewport(); }
 
     // A point inside grid cell (col, row), `dx`, `dy` from its top-left.
     QPoint InCell(int col, int row, int dx = 5, int dy = 4) const
@@ -40,6 +40,7 @@ protected:
         return QPoint(r.Left + dx, r.Top + dy);
     }
 
-    TCellEdiWidget grid;
+    TCellEdiWidget widget;
+    TCellEdi& grid = widget.Grid();
     std::vector<std::string> log;
 };

@@ -102,14 +102,15 @@ int PdfPageCount(const std::string& path)
 TEST(GridRendering, SampleTableShadedAndFlat)
 {
     InstallFontSubstitutions();
-    TCellEdiWidget grid;
+    TCellEdiWidget widget;
+    TCellEdi& grid = widget.Grid();
     MakeSampleTable(grid, 14);
-    grid.resize(660, 300);
-    grid.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    widget.resize(660, 300);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
     grid.SetSelection(TGridRect{2, 4, 3, 5});
 
-    const QImage shaded = grid.viewport()->grab().toImage();
+    const QImage shaded = widget.viewport()->grab().toImage();
     ASSERT_TRUE(shaded.save(QString::fromStdString(ArtifactPath("grid_shaded.png"))));
     // A data cell is shaded from darker at its top to lighter at its bottom.
     const TRect cell = grid.CellRect(1, 8);
@@ -118,7 +119,7 @@ TEST(GridRendering, SampleTableShadedAndFlat)
     EXPECT_LT(top.red(), bottom.red());
 
     grid.SetEkstraKolorZmiana(0);
-    const QImage flat = grid.viewport()->grab().toImage();
+    const QImage flat = widget.viewport()->grab().toImage();
     ASSERT_TRUE(flat.save(QString::fromStdString(ArtifactPath("grid_flat.png"))));
     EXPECT_EQ(flat.pixelColor(cell.Left + 2, cell.Top + 1), ToQColor(grid.OczkoKolor()));
     EXPECT_EQ(flat.pixelColor(cell.Left + 2, cell.Bottom - 1), ToQColor(grid.OczkoKolor()));

@@ -18,7 +18,9 @@ QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height(
 
 } // namespace
 
-TCellEdiWidget::TCellEdiWidget(QWidget* parent) : QAbstractScrollArea(parent)
+TCellEdiWidget::TCellEdiWidget(QWidget* parent) : TCellEdiWidget(ownGrid_, parent) {}
+
+TCellEdiWidget::TCellEdiWidget(TCellEdi& grid, QWidget* parent) : QAbstractScrollArea(parent), grid_(&grid)
 {
     // The grid paints every pixel of the viewport: no background fill first,
     // so nothing flickers.
@@ -28,12 +30,20 @@ TCellEdiWidget::TCellEdiWidget(QWidget* parent) : QAbstractScrollArea(parent)
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    SetHost(this);
-    SetClientSize(viewport()->width(), viewport()->height());
+    grid_->SetHost(this);
+    grid_->SetClientSize(viewport()->width(), viewport()->height());
     ScrollRangeChanged();
 }
 
-TCellEdiWidget::~TCellEdiWidget() { SetHost(nullptr); }
+TCellEdiWidget::~TCellEdiWidget() { grid_->SetHost(nullptr); }
+
+void TCellEdiWidget::GridReplaced()
+{
+    grid_->SetHost(this);
+    grid_->SetClientSize(viewport()->width(), viewport()->height());
+    ScrollRangeChanged();
+    viewport()->update();
+}
 
 // ---- GridHost ----
 
@@ -52,15 +62,15 @@ void TCellEdiWidget::ScrollRangeChanged()
     // still fills the view.
     syncingScrollBars_ = true;
     QScrollBar* h = horizontalScrollBar();
-    h->setRange(FixedCols(), MaxLeftCol());
-    h->setPageStep(std::max(1, VisibleColCount()));
+    h->setRange(grid_->FixedCols(), grid_->MaxLeftCol());
+    h->setPageStep(std::max(1, grid_->VisibleColCount()));
     h->setSingleStep(1);
-    h->setValue(LeftCol());
+    h->setValue(grid_->LeftCol());
     QScrollBar* v = verticalScrollBar();
-    v->setRange(FixedRows(), MaxTopRow());
-    v->setPageStep(std::max(1, VisibleRowCount()));
+    v->setRange(grid_->FixedRows(), grid_->MaxTopRow());
+    v->setPageStep(std::max(1, grid_->VisibleRowCount()));
     v->setSingleStep(1);
-    v->setValue(TopRow());
+    v->setValue(grid_->TopRow());
     syncingScrollBars_ = false;
 }
 
@@ -82,21 +92,21 @@ void TCellEdiWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
     QtCanvas canvas(painter);
-    Paint(canvas, ToTRect(event->rect()));
+    grid_->Paint(canvas, ToTRect(event->rect()));
 }
 
 void TCellEdiWidget::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    SetClientSize(viewport()->width(), viewport()->height());
+    grid_->SetClientSize(viewport()->width(), viewport()->height());
 }
 
 void TCellEdiWidget::scrollContentsBy(int, int)
 {
     if (syncingScrollBars_)
         return;
-    SetLeftCol(horizontalScrollBar()->value());
-    SetTopRow(verticalScrollBar()->value());
+    grid_->SetLeftCol(horizontalScrollBar()->value());
+    grid_->SetTopRow(verticalScrollBar()->value());
 }
 
 void TCellEdiWidget::keyPressEvent(QKeyEvent* event)
@@ -104,13 +114,13 @@ void TCellEdiWidget::keyPressEvent(QKeyEvent* event)
     const TShiftState shift = ShiftStateOf(event->modifiers());
     std::uint16_t key = VirtualKeyOf(event->key(), event->text());
     if (key != 0)
-        KeyDown(key, shift);
+        grid_->KeyDown(key, shift);
     // The typed characters follow their key as Windows sends them, each
     // reaching KeyPress even when the key-down was consumed (the grid itself
     // remembers that and drops the character).
     if (TypesCharacters(*event)) {
         for (wchar_t c : event->text().toStdWString())
-            KeyPress(c);
+            grid_->KeyPress(c);
     }
     // Escape and Enter that no handler consumed go on to the window, where a
     // dialog closes or confirms with them, as dialog keys do under Windows.
@@ -124,7 +134,7 @@ void TCellEdiWidget::mousePressEvent(QMouseEvent* event)
     if (button < 0)
         return;
     const QPoint p = event->position().toPoint();
-    MouseDown(button, ShiftStateOf(event->modifiers(), event->buttons()), p.x(), p.y());
+    grid_->MouseDown(button, ShiftStateOf(event->modifiers(), event->buttons()), p.x(), p.y());
     ShowPointerAt(p);
 }
 
@@ -134,7 +144,7 @@ void TCellEdiWidget::mouseDoubleClickEvent(QMouseEvent* event)
     if (button < 0)
         return;
     const QPoint p = event->position().toPoint();
-    MouseDown(button, ShiftStateOf(event->modifiers(), event->buttons()) << ssDouble, p.x(), p.y());
+    grid_->MouseDown(button, ShiftStateOf(event->modifiers(), event->buttons()) << ssDouble, p.x(), p.y());
 }
 
 void TCellEdiWidget::mouseReleaseEvent(QMouseEvent* event)
@@ -143,20 +153,20 @@ void TCellEdiWidget::mouseReleaseEvent(QMouseEvent* event)
     if (button < 0)
         return;
     const QPoint p = event->position().toPoint();
-    MouseUp(button, ShiftStateOf(event->modifiers(), event->buttons()), p.x(), p.y());
+    grid_->MouseUp(button, ShiftStateOf(event->modifiers(), event->buttons()), p.x(), p.y());
     ShowPointerAt(p);
 }
 
 void TCellEdiWidget::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
-    MouseMove(ShiftStateOf(event->modifiers(), event->buttons()), p.x(), p.y());
+    grid_->MouseMove(ShiftStateOf(event->modifiers(), event->buttons()), p.x(), p.y());
     ShowPointerAt(p);
 }
 
 void TCellEdiWidget::leaveEvent(QEvent* event)
 {
-    MouseLeave();
+    grid_->MouseLeave();
     QAbstractScrollArea::leaveEvent(event);
 }
 
@@ -171,16 +181,16 @@ void TCellEdiWidget::wheelEvent(QWheelEvent* event)
     wheelRemainder_ %= 120;
     if (lines != 0) {
         if (sideways)
-            SetLeftCol(LeftCol() - lines);
+            grid_->SetLeftCol(grid_->LeftCol() - lines);
         else
-            SetTopRow(TopRow() - lines);
+            grid_->SetTopRow(grid_->TopRow() - lines);
     }
     event->accept();
 }
 
 void TCellEdiWidget::ShowPointerAt(const QPoint& p)
 {
-    const Qt::CursorShape shape = ToQtCursor(CursorAt(p.x(), p.y()));
+    const Qt::CursorShape shape = ToQtCursor(grid_->CursorAt(p.x(), p.y()));
     if (shape == pointer_)
         return;
     pointer_ = shape;

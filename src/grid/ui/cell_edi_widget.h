@@ -7,17 +7,29 @@
 
 #include <QAbstractScrollArea>
 
-// The table component on the screen: a QAbstractScrollArea that is a
-// TCellEdi. Windows use it as they use the grid itself (CellEdi1->OnOczko =
-// ..., CellEdi1->SetIlx(...)); the widget hosts it: it paints the visible
-// cells into its viewport through the grid's Paint, keeps the scroll bars in
-// step with LeftCol and TopRow (the fixed rows and columns stay put), turns
-// Qt's key and mouse events into the grid's Windows-style calls, shows the
-// sizing pointer over header borders and gives the grid the clipboard.
-class TCellEdiWidget final : public QAbstractScrollArea, public TCellEdi, private GridHost {
+// The table component on the screen: a QAbstractScrollArea that hosts a
+// TCellEdi. It paints the visible cells into its viewport through the grid's
+// Paint, keeps the scroll bars in step with LeftCol and TopRow (the fixed rows
+// and columns stay put), turns Qt's key and mouse events into the grid's
+// Windows-style calls, shows the sizing pointer over header borders and gives
+// the grid the clipboard. Windows reach the grid through Grid()
+// (CellEdi1->Grid().OnOczko = ...).
+//
+// A window's grid lives in the plan document's window states, so that what
+// the user does to the table is what Save writes: such a window hosts that
+// grid. A widget made without one hosts a grid of its own.
+class TCellEdiWidget final : public QAbstractScrollArea, private GridHost {
 public:
     explicit TCellEdiWidget(QWidget* parent = nullptr);
+    // Hosts `grid`, which must outlive the widget.
+    explicit TCellEdiWidget(TCellEdi& grid, QWidget* parent = nullptr);
     ~TCellEdiWidget() override;
+
+    TCellEdi& Grid() { return *grid_; }
+    const TCellEdi& Grid() const { return *grid_; }
+    // The grid's state was replaced as a whole (a plan was loaded into the
+    // document): the scroll bars and the view follow it.
+    void GridReplaced();
 
     // Rows (columns) one wheel notch scrolls.
     static constexpr int WheelLines = 3;
@@ -50,6 +62,8 @@ private:
 
     void ShowPointerAt(const QPoint& p);
 
+    TCellEdi ownGrid_;
+    TCellEdi* grid_;
     QtClipboard clipboard_;
     QtScreenCursor screenCursor_;
     Qt::CursorShape pointer_ = Qt::ArrowCursor;
