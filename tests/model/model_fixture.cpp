@@ -33,7 +33,7 @@ TSzkola SmallSchool()
     week.Recompute();
     const int slots = week.SlotCount();
 
-    const char* names[][2] = {{"Anna", "Kowalska"}, {"\xA3ukasz", "W\xF3jcik"}, {"Ewa", "Nowak"}};
+    const char* names[][2] = {{"Kowalska", "Anna"}, {"W\xF3jcik", "\xA3ukasz"}, {"Nowak", "Ewa"}}; // surname, first name
     for (int t = 0; t < 3; ++t) {
         TNaucz teacher(slots);
         teacher.Name = names[t][0];
