@@ -128,21 +128,11 @@ int IncrementalEvaluation::Presence(int teacher, int area, int moment) const
 
     const bool inBefore = before && previous->Room != NoIndex && rooms.Rooms.test(previous->Room);
     const bool inAfter = after && now.Room != NoIndex && rooms.Rooms.test(now.Room);
-    if (inBefore && inAfter) {
-        const bool onBefore = duty_.Dyzury.Get(area, moment - 1) == teacher;
-        const bool onAfter = f.NextSameDay && duty_.Dyzury.Get(area, moment + 1) == teacher;
-        if (onBefore && onAfter)
-            return Presence::MiddleOfRun;
-        return (onBefore || onAfter) ? Presence::ContinuingDuty : Presence::BothInArea;
-    }
-    if (inBefore || inAfter) {
-        if (before && after)
-            return Presence::HalfInArea;
-        return before ? Presence::BeforeOnlyInArea : Presence::AfterOnlyInArea;
-    }
-    if (before && after)
-        return Presence::BothElsewhere;
-    return before ? Presence::BeforeOnlyElsewhere : Presence::AfterOnlyElsewhere;
+    // The neighbouring duties matter only when both lessons are in the area.
+    const bool both = inBefore && inAfter;
+    const bool onBefore = both && duty_.Dyzury.Get(area, moment - 1) == teacher;
+    const bool onAfter = both && f.NextSameDay && duty_.Dyzury.Get(area, moment + 1) == teacher;
+    return PresenceClassOf({before, after, inBefore, inAfter, onBefore, onAfter});
 }
 
 void IncrementalEvaluation::Evaluate(int area, int moment, EvaluationMode mode, TListaWariantow& list, TeacherLoad& load)

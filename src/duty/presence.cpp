@@ -13,6 +13,23 @@ bool SameDay(const TSzkola& school, int slotA, int slotB)
 
 } // namespace
 
+int PresenceClassOf(const PresenceFacts& f)
+{
+    if (f.InBefore && f.InAfter) {
+        if (f.OnBefore && f.OnAfter)
+            return Presence::MiddleOfRun;
+        return (f.OnBefore || f.OnAfter) ? Presence::ContinuingDuty : Presence::BothInArea;
+    }
+    if (f.InBefore || f.InAfter) {
+        if (f.Before && f.After)
+            return Presence::HalfInArea;
+        return f.Before ? Presence::BeforeOnlyInArea : Presence::AfterOnlyInArea;
+    }
+    if (f.Before && f.After)
+        return Presence::BothElsewhere;
+    return f.Before ? Presence::BeforeOnlyElsewhere : Presence::AfterOnlyElsewhere;
+}
+
 std::uint8_t LessonRoomAt(const TSzkola& school, int teacher, int slot)
 {
     if (!school.TeacherHasLesson(teacher, slot))
@@ -56,17 +73,5 @@ int ClassifyPresence(const TSzkola& school, const TDyzurowanie& duty, int teache
         }
     }
 
-    if (inBefore && inAfter) {
-        if (onBefore && onAfter)
-            return Presence::MiddleOfRun;
-        return (onBefore || onAfter) ? Presence::ContinuingDuty : Presence::BothInArea;
-    }
-    if (inBefore || inAfter) {
-        if (before && after)
-            return Presence::HalfInArea;
-        return before ? Presence::BeforeOnlyInArea : Presence::AfterOnlyInArea;
-    }
-    if (before && after)
-        return Presence::BothElsewhere;
-    return before ? Presence::BeforeOnlyElsewhere : Presence::AfterOnlyElsewhere;
+    return PresenceClassOf({before, after, inBefore, inAfter, onBefore, onAfter});
 }

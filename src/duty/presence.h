@@ -20,6 +20,21 @@ constexpr int ContinuingDuty = 8; // as 7, on duty here at one neighbouring mome
 constexpr int MiddleOfRun = 9; // as 7, on duty here at both neighbouring moments
 } // namespace Presence
 
+// What decides the class once the teacher is around the break and the area
+// has rooms: a lesson right before (after) the break, whether it is in the
+// area, and whether he is on duty in the area at the moment before (after).
+struct PresenceFacts {
+    bool Before = false;
+    bool After = false;
+    bool InBefore = false;
+    bool InAfter = false;
+    bool OnBefore = false;
+    bool OnAfter = false;
+};
+// The class (1 to 9) of such facts; the plain and the incremental evaluation
+// share it.
+int PresenceClassOf(const PresenceFacts& f);
+
 // The room taken as the place of the teacher's lesson in a slot: the first
 // room of his first class there, or NoIndex.
 std::uint8_t LessonRoomAt(const TSzkola& school, int teacher, int slot);

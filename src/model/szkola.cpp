@@ -49,22 +49,15 @@ std::uint8_t TSzkola::TeacherRoomAt(int teacher, int slot) const
 {
     if (teacher < 0 || teacher >= TeacherCount())
         return NoIndex;
-    const TUCharWektor* classes = SlotList(Nauczle[static_cast<std::size_t>(teacher)].Availability, slot);
-    if (!classes || classes->Empty())
+    const ClassLessons lessons = FirstClassAt(Nauczle[static_cast<std::size_t>(teacher)].Availability, slot);
+    if (!lessons.Subjects)
         return NoIndex;
-    const std::size_t c = (*classes)[0];
-    if (c >= Oddzialy.Size())
-        return NoIndex;
-    const TUCharWektor* subjects = SlotList(Oddzialy[c].Subjects, slot);
-    const TUCharWektor* rooms = SlotList(Oddzialy[c].Rooms, slot);
-    if (!subjects)
-        return NoIndex;
-    for (std::size_t i = 0; i < subjects->Size(); ++i) {
-        const std::size_t j = (*subjects)[i];
+    for (std::size_t i = 0; i < lessons.Subjects->Size(); ++i) {
+        const std::size_t j = (*lessons.Subjects)[i];
         if (j >= Przedmioty.Size())
             continue;
-        if (CellOf(Przedmioty[j], c).Teacher == teacher)
-            return (rooms && i < rooms->Size()) ? (*rooms)[i] : NoIndex;
+        if (CellOf(Przedmioty[j], lessons.Class).Teacher == teacher)
+            return (lessons.Rooms && i < lessons.Rooms->Size()) ? (*lessons.Rooms)[i] : NoIndex;
     }
     return NoIndex;
 }
@@ -73,27 +66,29 @@ std::uint8_t TSzkola::RoomTeacherAt(int room, int slot) const
 {
     if (room < 0 || room >= RoomCount())
         return NoIndex;
-    const TUCharWektor* classes = SlotList(Sale[static_cast<std::size_t>(room)].Availability, slot);
-    if (!classes || classes->Empty())
+    const ClassLessons lessons = FirstClassAt(Sale[static_cast<std::size_t>(room)].Availability, slot);
+    if (!lessons.Subjects || !lessons.Rooms)
         return NoIndex;
-    const std::size_t c = (*classes)[0];
-    if (c >= Oddzialy.Size())
-        return NoIndex;
-    const TUCharWektor* subjects = SlotList(Oddzialy[c].Subjects, slot);
-    const TUCharWektor* rooms = SlotList(Oddzialy[c].Rooms, slot);
-    if (!subjects || !rooms)
-        return NoIndex;
-    for (std::size_t i = 0; i < subjects->Size(); ++i) {
-        if (i >= rooms->Size() || (*rooms)[i] != room)
+    for (std::size_t i = 0; i < lessons.Subjects->Size(); ++i) {
+        if (i >= lessons.Rooms->Size() || (*lessons.Rooms)[i] != room)
             continue;
-        const std::size_t j = (*subjects)[i];
+        const std::size_t j = (*lessons.Subjects)[i];
         if (j >= Przedmioty.Size())
             continue;
-        const std::uint8_t t = CellOf(Przedmioty[j], c).Teacher;
+        const std::uint8_t t = CellOf(Przedmioty[j], lessons.Class).Teacher;
         if (t < TeacherCount())
             return t;
     }
     return NoIndex;
+}
+
+TSzkola::ClassLessons TSzkola::FirstClassAt(const TDysp& classesBySlot, int slot) const
+{
+    const TUCharWektor* classes = SlotList(classesBySlot, slot);
+    if (!classes || classes->Empty() || (*classes)[0] >= Oddzialy.Size())
+        return {};
+    const std::size_t c = (*classes)[0];
+    return {c, SlotList(Oddzialy[c].Subjects, slot), SlotList(Oddzialy[c].Rooms, slot)};
 }
 
 int TSzkola::TeachingUnits(int subject, bool groups)

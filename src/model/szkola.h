@@ -49,4 +49,14 @@ public:
     int TeacherWeeklyHours(int teacher, bool groups);
 
     bool operator==(const TSzkola& other) const;
+
+private:
+    // The first class a per-slot list of classes names at a slot, with the
+    // class's subject and room lists there (null where there are none).
+    struct ClassLessons {
+        std::size_t Class = 0;
+        const TUCharWektor* Subjects = nullptr;
+        const TUCharWektor* Rooms = nullptr;
+    };
+    ClassLessons FirstClassAt(const TDysp& classesBySlot, int slot) const;
 };
