@@ -17,6 +17,10 @@ bool RunLoad(OpenReader open, int kind, TOgolne& ogolne, const PlanFileReaders& 
         if (ogolne.FileVersion < OldestPlanVersion || ogolne.FileVersion > CurrentPlanVersion)
             throw EMerinError(ErrorCode::WrongVersion);
         for (int n : PlanSectionOrder) {
+            // The duty sections mean nothing in a timetable file, where the
+            // timetable program may use those entries for data of its own.
+            if (kind == TimetableFile && n >= FirstDutySection)
+                continue;
             const SectionReader& read = readers.Sections[static_cast<std::size_t>(n)];
             if (read && reader.SeekSection(n))
                 read(reader, kind);

@@ -25,6 +25,8 @@ struct PlanFileReaders {
 
 // The order in which sections are read.
 constexpr std::array<int, 8> PlanSectionOrder = {0, 1, 2, 3, 4, 11, 12, 13};
+// Sections from here on hold duty data, read from duty-plan files only.
+constexpr int FirstDutySection = 11;
 
 // Loads a plan file of the given kind (TimetableFile or DutyPlanFile) through
 // the readers. Stores the version byte in ogolne.FileVersion and, when the

@@ -118,14 +118,18 @@ TEST(LoadPlanFile, ReadsSectionsInTheirOrderWhereverTheyLie)
     EXPECT_EQ(probe.sections, (std::vector<int>{0, 1, 2, 3, 4, 11, 12, 13}));
 }
 
-TEST(LoadPlanFile, TimetableFilesHaveNoTrailingRecords)
+TEST(LoadPlanFile, TimetableFilesNeverReachTheDutySectionsOrTrailingRecords)
 {
     RecordingReporter errors;
     TOgolne ogolne;
     Probe probe;
-    ASSERT_TRUE(LoadPlanBytes(ProbeFile({0, 13}), TimetableFile, ogolne, probe.Readers()));
+    std::vector<std::uint8_t> file = ProbeFile({0, 12, 13});
+    file[4 * 12 + 2] = 0x7F; // the timetable program's own entry 12, far outside the file
+    ASSERT_TRUE(LoadPlanBytes(file, TimetableFile, ogolne, probe.Readers()));
+    EXPECT_EQ(probe.sections, (std::vector<int>{0}));
     EXPECT_TRUE(probe.trailing.empty());
     EXPECT_EQ(probe.trailingStart, 0u);
+    EXPECT_TRUE(errors.codes.empty());
 }
 
 TEST(LoadPlanFile, TrailingRecordsFollowTheLastSectionRead)
