@@ -13,6 +13,8 @@
 #include <ostream>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 using testing::AllOf;
 using testing::Ge;
@@ -76,7 +78,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, GeneratedSchool,
                                          // Only a gym besides the home rooms: no labs, no room for ethics.
                                          SizeCase{"NoSpareRooms", {24, 16, 17, 5, 8, 9, 3}},
                                          // More teachers than lessons need.
-                                         SizeCase{"IdleTeachers", {60, 4, 8, 5, 6, 7, 4}}),
+                                         SizeCase{"IdleTeachers", {60, 4, 8, 5, 6, 7, 4}},
+                                         // More part-timers than the part-time subjects need.
+                                         SizeCase{"ManyPartTimers", {24, 8, 12, 5, 7, 8, 4, 14, 2}}),
                          [](const testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.Name); });
 
 TEST(GeneratedSchool, AnySeedGivesAConsistentSchool)
@@ -98,9 +102,6 @@ TEST(GeneratedSchool, LooksLikeAPolishPrimarySchool)
     EXPECT_LT(LessonsOf(school.Oddzialy[0]), LessonsOf(school.Oddzialy[6]));
     EXPECT_LT(LessonsOf(school.Oddzialy[6]), LessonsOf(school.Oddzialy[15]));
 
-    for (int t = 0; t < school.TeacherCount(); ++t)
-        EXPECT_THAT(school.TeacherWeeklyHours(t, true), AllOf(Ge(14), Le(22))) << "teacher " << t;
-
     // Physical education of grades 4 to 8 is taught to both classes of a grade together.
     const int pe = SubjectNamed(school, "wychowanie fizyczne");
     ASSERT_GE(pe, 0);
@@ -112,6 +113,52 @@ TEST(GeneratedSchool, LooksLikeAPolishPrimarySchool)
         for (const TPozycjaDysp& e : c.Subjects)
             split = split || e.List.Size() == 2;
     EXPECT_TRUE(split);
+}
+
+// Most teachers work about the full load of 18 lessons, among them a class
+// teacher for each class of grades 1 to 3; part-timers teach a few hours of
+// one part-time subject each; the librarian, the pedagogue and the
+// after-school care teach (almost) nothing.
+TEST(GeneratedSchool, StaffedLikeAPolishPrimarySchool)
+{
+    TSzkola school = GenerateSchool(SampleSchoolSeed);
+    ASSERT_EQ(school.TeacherCount(), 40);
+    std::vector<std::set<std::string>> taught(school.Nauczle.Size());
+    for (const TPrzedm& subject : school.Przedmioty)
+        for (const TOczkoProg& cell : subject.TeachingRow)
+            if (cell.Hours > 0)
+                taught[cell.Teacher].insert(Cp1250ToUtf8(subject.Name));
+    const std::set<std::string> partTimeSubjects = {"religia", "etyka", "muzyka", "plastyka", "technika", "język niemiecki", "informatyka"};
+    int fullTime = 0, partTime = 0, noLessons = 0;
+    for (int t = 0; t < school.TeacherCount(); ++t) {
+        const int lessons = school.TeacherWeeklyHours(t, true);
+        const std::set<std::string>& subjects = taught[static_cast<std::size_t>(t)];
+        if (lessons >= 14 && lessons <= 20) {
+            ++fullTime;
+        } else if (lessons >= 4 && lessons <= 10) {
+            ++partTime;
+            EXPECT_EQ(subjects.size(), 1u) << "part-timer " << t;
+            EXPECT_TRUE(std::includes(partTimeSubjects.begin(), partTimeSubjects.end(), subjects.begin(), subjects.end()))
+                << "part-timer " << t << " teaches " << *subjects.begin();
+        } else if (lessons <= 2) {
+            ++noLessons;
+        } else {
+            ADD_FAILURE() << "teacher " << t << " has " << lessons << " lessons: neither a full post nor a part-time one";
+        }
+    }
+    EXPECT_THAT(fullTime, AllOf(Ge(24), Le(28)));
+    EXPECT_THAT(partTime, AllOf(Ge(6), Le(14)));
+    EXPECT_THAT(noLessons, AllOf(Ge(2), Le(3)));
+
+    const int early = SubjectNamed(school, "edukacja wczesnoszkolna");
+    ASSERT_GE(early, 0);
+    std::set<int> classTeachers;
+    for (int c = 0; c < 6; ++c) {
+        const int t = school.Przedmioty[static_cast<std::size_t>(early)].TeachingRow[static_cast<std::size_t>(c)].Teacher;
+        classTeachers.insert(t);
+        EXPECT_THAT(school.TeacherWeeklyHours(t, true), AllOf(Ge(14), Le(20))) << school.Oddzialy[static_cast<std::size_t>(c)].Name;
+    }
+    EXPECT_EQ(classTeachers.size(), 6u);
 }
 
 TEST(GeneratedSchool, NamesArePolishInWindows1250)
@@ -157,6 +204,9 @@ TEST(SchoolSize, RefusesSchoolsThePlanFileCannotHold)
         with([](SchoolSize& s) { s.MinHours = 0; }),
         with([](SchoolSize& s) { s.MinHours = s.MaxHours + 1; }),
         with([](SchoolSize& s) { s.MaxHours = 17; }),
+        with([](SchoolSize& s) { s.PartTimers = -1; }),
+        with([](SchoolSize& s) { s.WithoutLessons = -1; }),
+        with([](SchoolSize& s) { s.PartTimers = 4; s.WithoutLessons = 2; }), // six teachers, none full-time
         with([](SchoolSize& s) { s.Areas = -1; }),
         with([](SchoolSize& s) { s.Areas = 252; }),
     };

@@ -5,6 +5,7 @@
 namespace {
 
 using enum RoomKind;
+using enum Staffing;
 
 // Weekly hours close to the framework plan of a Polish primary school:
 // grades 1-3 about 23 hours, grade 8 about 32.
@@ -13,23 +14,23 @@ constexpr std::array<SubjectPlan, 21> Subjects = {{
     {"język polski", {0, 0, 0, 5, 5, 5, 4, 4}, Home},
     {"historia", {0, 0, 0, 1, 2, 2, 2, 2}, Home},
     {"wiedza o społeczeństwie", {0, 0, 0, 0, 0, 0, 0, 2}, Home},
-    {"etyka", {1, 1, 1, 1, 1, 1, 1, 1}, Spare, 0, true},
+    {"etyka", {1, 1, 1, 1, 1, 1, 1, 1}, Spare, 0, true, PartTime},
     {"matematyka", {0, 0, 0, 4, 4, 4, 4, 4}, Home},
     {"fizyka", {0, 0, 0, 0, 0, 0, 2, 2}, Lab},
-    {"informatyka", {0, 0, 0, 1, 1, 1, 1, 1}, Computers},
-    {"technika", {0, 0, 0, 1, 1, 1, 0, 0}, Home},
+    {"informatyka", {0, 0, 0, 1, 1, 1, 1, 1}, Computers, 0, false, PartTime},
+    {"technika", {0, 0, 0, 1, 1, 1, 0, 0}, Home, 0, false, PartTime},
     {"przyroda", {0, 0, 0, 2, 0, 0, 0, 0}, Lab},
     {"biologia", {0, 0, 0, 0, 1, 1, 2, 1}, Lab},
     {"geografia", {0, 0, 0, 0, 1, 1, 2, 1}, Home},
     {"chemia", {0, 0, 0, 0, 0, 0, 2, 2}, Lab},
     {"edukacja dla bezpieczeństwa", {0, 0, 0, 0, 0, 0, 0, 1}, Home},
     {"język angielski", {2, 2, 2, 3, 3, 3, 3, 3}, Home},
-    {"język niemiecki", {0, 0, 0, 0, 0, 0, 2, 2}, Home, 7},
-    {"plastyka", {0, 0, 0, 1, 1, 1, 1, 0}, Home},
-    {"muzyka", {0, 0, 0, 1, 1, 1, 1, 0}, Home},
+    {"język niemiecki", {0, 0, 0, 0, 0, 0, 2, 2}, Home, 7, false, PartTime},
+    {"plastyka", {0, 0, 0, 1, 1, 1, 1, 0}, Home, 0, false, PartTime},
+    {"muzyka", {0, 0, 0, 1, 1, 1, 1, 0}, Home, 0, false, PartTime},
     {"godzina wychowawcza", {0, 0, 0, 1, 1, 1, 1, 1}, Home},
     {"wychowanie fizyczne", {3, 3, 3, 4, 4, 4, 4, 4}, Gym, 4},
-    {"religia", {2, 2, 2, 2, 2, 2, 2, 2}, Home},
+    {"religia", {2, 2, 2, 2, 2, 2, 2, 2}, Home, 0, false, PartTime},
 }};
 
 } // namespace

@@ -13,6 +13,14 @@ enum class RoomKind {
     Spare, // a free room (library, spare classroom) for a small group
 };
 
+// Who a school gives a subject to.
+enum class Staffing {
+    Core, // the full-time subject and class teachers
+    // Few hours a week in the whole school, commonly taught by part-timers
+    // (a catechist, a music or art teacher who also teaches elsewhere).
+    PartTime,
+};
+
 // A subject of a Polish primary school (grades 1 to 8) with its weekly hours.
 struct SubjectPlan {
     std::string_view Name; // UTF-8
@@ -23,6 +31,7 @@ struct SubjectPlan {
     int GroupFromGrade = 0;
     // Taught to part of a class while the rest has religion (ethics).
     bool AlongsideReligion = false;
+    Staffing Staff = Staffing::Core;
 };
 
 constexpr int GradeCount = 8;

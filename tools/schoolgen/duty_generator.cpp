@@ -146,12 +146,13 @@ void BuildAreas(const TSzkola& school, int areaCount, SeededRandom& random, TRej
 }
 
 // About a duty for every four lessons, and a quarter of an hour for each.
+// Staff without lessons (the librarian, the pedagogue) take a few duties too.
 void SetLimits(TSzkola& school, SeededRandom& random)
 {
     for (int t = 0; t < school.TeacherCount(); ++t) {
         TNaucz& teacher = school.Nauczle[static_cast<std::size_t>(t)];
         const int lessons = school.TeacherWeeklyHours(t, true);
-        const int count = lessons == 0 ? 0 : std::clamp(lessons / 4 + random.Between(1, 3), 1, 100);
+        const int count = std::clamp(lessons / 4 + random.Between(1, 3), 1, 100);
         teacher.DutyCountLimit = count;
         teacher.DutyMinutesLimit = std::clamp((count * 15 + 9) / 10 * 10, 0, 200);
     }

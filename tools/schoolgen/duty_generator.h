@@ -11,7 +11,8 @@ class TSzkola;
 // one moment per lesson slot, named after its break ("9:40-9:50") with 5 to
 // 20 minutes and the two long breaks marked and coloured; `areaCount` areas
 // (the floors, "Boisko", "Szatnia", "Stołówka", ...), each a set of rooms;
-// limits for every teacher by his lessons; a few teachers banned from a few
+// limits for every teacher by his lessons (a few duties for staff without
+// lessons); a few teachers banned from a few
 // moments; entry banned on the yard at the shortest breaks; and the first two
 // days filled by automatic assignment. Sets the teachers' limits and bans in
 // `school` and replaces everything in `duty`; the options keep their defaults.

@@ -19,6 +19,9 @@ namespace {
 // A gym, lab or computer room is booked for at most this share of the week;
 // what does not fit is taught in the class's own room.
 constexpr int SpecialRoomSharePercent = 60;
+// Who holds which post is drawn from a stream of its own, so that the rest
+// of the school draws the same numbers whoever it is.
+constexpr std::uint64_t PostStream = 0x706f737473ULL;
 
 TColor Pastel(SeededRandom& random)
 {
@@ -27,7 +30,11 @@ TColor Pastel(SeededRandom& random)
 
 class SchoolGenerator {
 public:
-    SchoolGenerator(std::uint64_t seed, const SchoolSize& size) : size_(size), random_(seed) {}
+    SchoolGenerator(std::uint64_t seed, const SchoolSize& size)
+        : size_(size), staff_{size.Teachers - size.PartTimers - size.WithoutLessons, size.PartTimers, size.WithoutLessons},
+          random_(seed), postRandom_(seed ^ PostStream)
+    {
+    }
 
     TSzkola Build()
     {
@@ -35,9 +42,10 @@ public:
         classes_ = PlanClasses(size_.Classes);
         rooms_ = PlanRooms(size_.Classes, size_.Rooms);
         BuildPools();
-        hours_ = FitCurriculum(classes_, SlotCount(), size_.Teachers, HasRooms(RoomKind::Spare));
+        hours_ = FitCurriculum(classes_, SlotCount(), staff_.Teaching(), HasRooms(RoomKind::Spare));
         units_ = TeachingUnits(classes_, hours_);
-        AssignTeachers(units_, size_.Teachers, TeacherCap(SlotCount()));
+        AssignTeachers(units_, staff_, TeacherCap(SlotCount()));
+        HandOutPosts();
         BuildBlocks();
         const auto placement = PlaceLessons(problem_, random_);
         if (!placement)
@@ -81,6 +89,18 @@ private:
         week.Recompute();
         for (int s = 0; s < SlotCount(); ++s)
             problem_.SlotDay.push_back(week.DayHourOf(s).first);
+    }
+
+    // Teachers are listed by name, so the posts (full-time, part-time, no
+    // lessons) go to them in a random order rather than the alphabet's.
+    void HandOutPosts()
+    {
+        std::vector<int> teacherOf(static_cast<std::size_t>(staff_.Count()));
+        for (std::size_t p = 0; p < teacherOf.size(); ++p)
+            teacherOf[p] = static_cast<int>(p);
+        postRandom_.Shuffle(teacherOf);
+        for (TeachingUnit& unit : units_)
+            unit.Teacher = teacherOf[static_cast<std::size_t>(unit.Teacher)];
     }
 
     void BuildPools()
@@ -251,7 +271,9 @@ private:
     }
 
     SchoolSize size_;
+    Staff staff_;
     SeededRandom random_;
+    SeededRandom postRandom_;
     TSzkola school_;
     std::vector<ClassInfo> classes_;
     std::vector<RoomInfo> rooms_;

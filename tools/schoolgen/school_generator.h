@@ -7,9 +7,10 @@
 #include <cstdint>
 
 // A consistent Polish primary school, as a timetable program would export
-// it: the week with numbered lesson hours, teachers with Polish names,
-// classes 1a, 1b, 2a, ..., rooms, subjects with their weekly hours and
-// teachers, and a lesson timetable in which the teachers', classes' and
+// it: the week with numbered lesson hours, teachers with Polish names
+// (full-timers, part-timers and staff without lessons as the size asks, in
+// no particular order), classes 1a, 1b, 2a, ..., rooms, subjects with their
+// weekly hours and teachers, and a lesson timetable in which the teachers', classes' and
 // rooms' per-slot lists agree with each other and with the teaching rows.
 // No teacher, class or room is in two places at once; pupils have no gaps
 // in their day. Physical education (grades 4 to 8) and German are taught

@@ -22,5 +22,7 @@ void SchoolSize::Validate() const
     Require(Rooms > Classes, "rooms must outnumber classes (a home room each and a gym)");
     Require(Days >= 1 && Days <= 7, "days must be 1 to 7");
     Require(MinHours >= 1 && MinHours <= MaxHours && MaxHours <= 16, "hours a day must be 1 to 16, the least first");
+    Require(PartTimers >= 0 && WithoutLessons >= 0 && PartTimers + WithoutLessons < Teachers,
+            "part-timers and staff without lessons must leave a full-time teacher");
     Require(Areas >= 0 && Areas <= 251, "areas must be 0 to 251");
 }

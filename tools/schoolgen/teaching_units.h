@@ -19,8 +19,8 @@ std::vector<ClassInfo> PlanClasses(int count);
 using GradeHours = std::array<std::vector<int>, GradeCount>;
 
 // The curriculum's hours, trimmed so that a class's lessons fit into the
-// week's `slots` and `teachers` teachers can teach them all without passing
-// TeacherCap(slots); ethics is left out without a room for it.
+// week's `slots` and `teachers` teachers (those who teach) can teach them all
+// without passing TeacherCap(slots); ethics is left out without a room for it.
 GradeHours FitCurriculum(const std::vector<ClassInfo>& classes, int slots, int teachers, bool ethicsRoom);
 
 // The slots a class of the grade fills (ethics shares religion's slots).
@@ -42,9 +42,27 @@ struct TeachingUnit {
 // Subjects taught to a grade's classes together give one unit per two classes.
 std::vector<TeachingUnit> TeachingUnits(const std::vector<ClassInfo>& classes, const GradeHours& hours);
 
-// Gives every unit a teacher, filling the teachers one after another to an
-// even share of the lessons (never past `cap`), so that a teacher takes
-// neighbouring classes of one subject and then the next subject. Ethics and
-// religion of a class, taught at the same time, get different teachers.
-// Returns every teacher's lessons.
-std::vector<int> AssignTeachers(std::vector<TeachingUnit>& units, int teachers, int cap);
+// The teachers of a school by post, numbered in this order: full-timers;
+// part-timers, who take the part-time subjects at about a third of a
+// full-timer's lessons; and staff without lessons (a librarian, a pedagogue,
+// an after-school-care teacher), who are on the staff and take duties.
+struct Staff {
+    int FullTime = 1;
+    int PartTime = 0;
+    int WithoutLessons = 0;
+
+    int Teaching() const { return FullTime + PartTime; }
+    int Count() const { return Teaching() + WithoutLessons; }
+};
+
+// Gives every unit a teacher. The part-timers come first: each part-time
+// subject, in curriculum order, goes to part-timers of its own with about a
+// third of a full-timer's lessons each; what they cannot take is left to the
+// full-timers. The full-timers take the rest in curriculum order in runs as
+// even as the units allow and within `cap`, so that a teacher takes
+// neighbouring classes of one subject and then the next subject (a school too
+// busy for that is filled teacher after teacher, a class past the cap going
+// to the least loaded one). Ethics and religion of a class, taught at the
+// same time, get different teachers. Staff without lessons get none.
+// Returns every post's lessons.
+std::vector<int> AssignTeachers(std::vector<TeachingUnit>& units, const Staff& staff, int cap);
