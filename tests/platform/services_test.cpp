@@ -171,3 +171,18 @@ TEST(FontDialog, KeepsTheStoredFaceAndColourAndLimitsTheSize)
     EXPECT_EQ(applied, 1);
     EXPECT_EQ(buttons->button(QDialogButtonBox::Apply)->text(), QStringLiteral("&Zastosuj"));
 }
+
+TEST(HelpTopics, TheProgramHasAPageForEveryWindowAndErrorCode)
+{
+    // The windows' context numbers and the error codes' topics (1000 + 10 × code).
+    const int contexts[] = {1, 30, 40, 50, 110, 120, 130, 200, 210, 220, 230, 240,
+                            1000, 1010, 1020, 1030, 1040, 1050, 1060, 1080};
+    HelpTopics help(KORDAT_DATA_DIR);
+    for (int context : contexts) {
+        ASSERT_FALSE(help.TopicFile(context).empty()) << context;
+        ASSERT_TRUE(help.Show(context)) << context;
+        EXPECT_GT(help.Browser()->toPlainText().size(), 200) << context;
+        EXPECT_TRUE(help.Browser()->documentTitle().startsWith(QStringLiteral("Kordat"))) << context;
+    }
+    help.Viewer()->close();
+}
