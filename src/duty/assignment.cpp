@@ -20,6 +20,28 @@ bool DutyAssignment::InsideTable(int area, int moment) const
         && static_cast<std::size_t>(area) < duty_.Dyzury.Row(moment).Size();
 }
 
+void DutyAssignment::ForEachFillableCell(SelectionWalk& selection, const std::function<bool(int, int)>& visit) const
+{
+    selection.Begin();
+    int x = 0;
+    int y = 0;
+    while (selection.Next(x, y)) {
+        const int area = x - 1;
+        const int moment = y - 1;
+        if (!InsideTable(area, moment) || duty_.Dyzury.Get(area, moment) == EntryBan)
+            continue;
+        if (!visit(area, moment))
+            return;
+    }
+}
+
+void DutyAssignment::Enter(int area, int moment, int teacher)
+{
+    duty_.Dyzury.Set(area, moment, static_cast<std::uint8_t>(teacher));
+    if (CellChanged)
+        CellChanged(area, moment);
+}
+
 bool DutyAssignment::FillAutomatically(bool showList, SelectionWalk& selection, TeacherLoad& load)
 {
     if (!DutyDataFits(school_, duty_))
@@ -34,28 +56,20 @@ bool DutyAssignment::FillAutomatically(bool showList, SelectionWalk& selection, 
         return false;
     const EvaluationMode mode = showList ? EvaluationMode::List : EvaluationMode::Automatic;
     bool changed = false;
-    selection.Begin();
-    int x = 0;
-    int y = 0;
-    while (selection.Next(x, y)) {
-        const int area = x - 1;
-        const int moment = y - 1;
-        if (!InsideTable(area, moment) || duty_.Dyzury.Get(area, moment) == EntryBan)
-            continue;
+    ForEachFillableCell(selection, [&](int area, int moment) {
         // Teachers entered in earlier cells of this walk already count.
         evaluation.Evaluate(area, moment, mode, Variants, load);
         const int v = ChooseVariant(showList);
         if (v == StopWalk)
-            break;
-        if (v == LeaveCell)
-            continue;
-        const std::uint8_t previous = duty_.Dyzury.Get(area, moment);
-        duty_.Dyzury.Set(area, moment, static_cast<std::uint8_t>(v));
-        evaluation.CellChanged(area, moment, previous, static_cast<std::uint8_t>(v));
-        if (CellChanged)
-            CellChanged(area, moment);
-        changed = true;
-    }
+            return false;
+        if (v != LeaveCell) {
+            const std::uint8_t previous = duty_.Dyzury.Get(area, moment);
+            Enter(area, moment, v);
+            evaluation.CellChanged(area, moment, previous, static_cast<std::uint8_t>(v));
+            changed = true;
+        }
+        return true;
+    });
     return changed;
 }
 
@@ -97,19 +111,11 @@ bool DutyAssignment::EnterByHand(int currentTeacher, int firstLetter, int cursor
         return false;
 
     bool changed = false;
-    selection.Begin();
-    int x = 0;
-    int y = 0;
-    while (selection.Next(x, y)) {
-        const int area = x - 1;
-        const int moment = y - 1;
-        if (!InsideTable(area, moment) || duty_.Dyzury.Get(area, moment) == EntryBan)
-            continue;
-        duty_.Dyzury.Set(area, moment, static_cast<std::uint8_t>(v));
-        if (CellChanged)
-            CellChanged(area, moment);
+    ForEachFillableCell(selection, [&](int area, int moment) {
+        Enter(area, moment, v);
         changed = true;
-    }
+        return true;
+    });
     return changed;
 }
 

@@ -75,6 +75,11 @@ public:
 
 private:
     bool InsideTable(int area, int moment) const;
+    // Visits the selected cells inside the table that are not banned, in the
+    // walk's order, until `visit` returns false.
+    void ForEachFillableCell(SelectionWalk& selection, const std::function<bool(int area, int moment)>& visit) const;
+    // Writes a teacher into a cell and tells the window.
+    void Enter(int area, int moment, int teacher);
 
     const TSzkola& school_;
     TDyzurowanie& duty_;

@@ -271,6 +271,11 @@ private:
     void Paste();
     void PasteText(const std::wstring& text);
     void ExportToTxtFile();
+    void WriteFonts(TMerinZapis& stream) const;
+    void WriteAppearance(TMerinZapis& stream) const;
+    void WriteCountsAndSizes(TMerinZapis& stream) const;
+    bool ReadFonts(TMerinOdczyt& stream);
+    bool ReadAppearance(TMerinOdczyt& stream);
     bool ReadCountsAndSizes(TMerinOdczyt& stream, bool& damaged);
 
     TColor infoKolor_ = 0xFFB0B0;

@@ -81,12 +81,19 @@ SizesRead ReadSizes(TMerinOdczyt& stream, SetCount setCount, SetSize setSize)
 
 // ---- Writing ----
 
-void TCellEdi::zapisz2005(TMerinZapis& stream, std::uint8_t marker) const
+// The three layouts share their parts: the three fonts, the appearance
+// fields from DefaultJust to TurboMyszRuchKolor (2005 and 2004), and the
+// column and row counts with their sizes (all three).
+
+void TCellEdi::WriteFonts(TMerinZapis& stream) const
 {
-    stream.Write(marker);
     zapisz_font(stream, font_);
     zapisz_font(stream, fontInfo_);
     zapisz_font(stream, fontKursor_);
+}
+
+void TCellEdi::WriteAppearance(TMerinZapis& stream) const
+{
     WriteInt(stream, defaultJust_);
     WriteInt(stream, defaultJustVert_);
     WriteInt(stream, defaultSzerIo_);
@@ -97,10 +104,10 @@ void TCellEdi::zapisz2005(TMerinZapis& stream, std::uint8_t marker) const
     WriteInt(stream, kursorKolor_);
     WriteInt(stream, oczkoKolor_);
     WriteInt(stream, turboMyszRuchKolor_);
-    WriteInt(stream, turboMyszDragKolor_);
-    WriteFlag(stream, turboMyszRuch_);
-    WriteInt(stream, FixedCols());
-    WriteInt(stream, FixedRows());
+}
+
+void TCellEdi::WriteCountsAndSizes(TMerinZapis& stream) const
+{
     WriteInt(stream, ColCount());
     for (int c = 0; c < ColCount(); ++c)
         WriteInt(stream, ColWidth(c));
@@ -109,29 +116,25 @@ void TCellEdi::zapisz2005(TMerinZapis& stream, std::uint8_t marker) const
         WriteInt(stream, RowHeight(r));
 }
 
+void TCellEdi::zapisz2005(TMerinZapis& stream, std::uint8_t marker) const
+{
+    stream.Write(marker);
+    WriteFonts(stream);
+    WriteAppearance(stream);
+    WriteInt(stream, turboMyszDragKolor_);
+    WriteFlag(stream, turboMyszRuch_);
+    WriteInt(stream, FixedCols());
+    WriteInt(stream, FixedRows());
+    WriteCountsAndSizes(stream);
+}
+
 void TCellEdi::zapisz2004(TMerinZapis& stream) const
 {
-    zapisz_font(stream, font_);
-    zapisz_font(stream, fontInfo_);
-    zapisz_font(stream, fontKursor_);
+    WriteFonts(stream);
     stream.Write(static_cast<std::uint8_t>(1));
-    WriteInt(stream, defaultJust_);
-    WriteInt(stream, defaultJustVert_);
-    WriteInt(stream, defaultSzerIo_);
-    WriteInt(stream, defaultWysIo_);
-    WriteFlag(stream, ekstraKolorHorGrad_);
-    WriteInt(stream, ekstraKolorZmiana_);
-    WriteInt(stream, infoKolor_);
-    WriteInt(stream, kursorKolor_);
-    WriteInt(stream, oczkoKolor_);
-    WriteInt(stream, turboMyszRuchKolor_);
+    WriteAppearance(stream);
     WriteFlag(stream, turboMyszRuch_);
-    WriteInt(stream, ColCount());
-    for (int c = 0; c < ColCount(); ++c)
-        WriteInt(stream, ColWidth(c));
-    WriteInt(stream, RowCount());
-    for (int r = 0; r < RowCount(); ++r)
-        WriteInt(stream, RowHeight(r));
+    WriteCountsAndSizes(stream);
 }
 
 void TCellEdi::zapisz2002(TMerinZapis& stream) const
@@ -142,15 +145,23 @@ void TCellEdi::zapisz2002(TMerinZapis& stream) const
     WriteInt(stream, infoKolor_);
     WriteInt(stream, oczkoKolor_);
     WriteInt(stream, defaultJust_);
-    WriteInt(stream, ColCount());
-    for (int c = 0; c < ColCount(); ++c)
-        WriteInt(stream, ColWidth(c));
-    WriteInt(stream, RowCount());
-    for (int r = 0; r < RowCount(); ++r)
-        WriteInt(stream, RowHeight(r));
+    WriteCountsAndSizes(stream);
 }
 
 // ---- Reading ----
+
+bool TCellEdi::ReadFonts(TMerinOdczyt& stream)
+{
+    return odczytaj_font(stream, font_) && odczytaj_font(stream, fontInfo_) && odczytaj_font(stream, fontKursor_);
+}
+
+bool TCellEdi::ReadAppearance(TMerinOdczyt& stream)
+{
+    return stream.Read(defaultJust_) && stream.Read(defaultJustVert_) && stream.Read(defaultSzerIo_) &&
+           stream.Read(defaultWysIo_) && ReadFlag(stream, ekstraKolorHorGrad_) && stream.Read(ekstraKolorZmiana_) &&
+           stream.Read(infoKolor_) && stream.Read(kursorKolor_) && stream.Read(oczkoKolor_) &&
+           stream.Read(turboMyszRuchKolor_);
+}
 
 // The column and row counts with their sizes, common to all layouts. True
 // when both were read completely; `damaged` tells a bad count from a record
@@ -170,17 +181,11 @@ bool TCellEdi::odczytaj2005(TMerinOdczyt& stream)
 {
     ReadScope scope(stream, *this);
     std::uint8_t marker = 0;
-    if (!stream.Read(marker))
-        return false;
-    if (!odczytaj_font(stream, font_) || !odczytaj_font(stream, fontInfo_) || !odczytaj_font(stream, fontKursor_))
+    if (!stream.Read(marker) || !ReadFonts(stream))
         return false;
     std::int32_t fixedCols = FixedCols();
     std::int32_t fixedRows = FixedRows();
-    const bool fields = stream.Read(defaultJust_) && stream.Read(defaultJustVert_) &&
-                        stream.Read(defaultSzerIo_) && stream.Read(defaultWysIo_) &&
-                        ReadFlag(stream, ekstraKolorHorGrad_) && stream.Read(ekstraKolorZmiana_) &&
-                        stream.Read(infoKolor_) && stream.Read(kursorKolor_) && stream.Read(oczkoKolor_) &&
-                        stream.Read(turboMyszRuchKolor_) && stream.Read(turboMyszDragKolor_) &&
+    const bool fields = ReadAppearance(stream) && stream.Read(turboMyszDragKolor_) &&
                         ReadFlag(stream, turboMyszRuch_) && stream.Read(fixedCols) && stream.Read(fixedRows);
     bool damaged = false;
     const bool complete = fields && ReadCountsAndSizes(stream, damaged);
@@ -194,17 +199,12 @@ bool TCellEdi::odczytaj2005(TMerinOdczyt& stream)
 bool TCellEdi::odczytaj2004(TMerinOdczyt& stream)
 {
     ReadScope scope(stream, *this);
-    if (!odczytaj_font(stream, font_) || !odczytaj_font(stream, fontInfo_) || !odczytaj_font(stream, fontKursor_))
+    if (!ReadFonts(stream))
         return false;
     std::uint8_t spare = 0;
     bool damaged = false;
-    const bool complete = stream.Read(spare) && stream.Read(defaultJust_) && stream.Read(defaultJustVert_) &&
-                          stream.Read(defaultSzerIo_) && stream.Read(defaultWysIo_) &&
-                          ReadFlag(stream, ekstraKolorHorGrad_) && stream.Read(ekstraKolorZmiana_) &&
-                          stream.Read(infoKolor_) && stream.Read(kursorKolor_) && stream.Read(oczkoKolor_) &&
-                          stream.Read(turboMyszRuchKolor_) && ReadFlag(stream, turboMyszRuch_) &&
-                          ReadCountsAndSizes(stream, damaged);
-    return complete;
+    return stream.Read(spare) && ReadAppearance(stream) && ReadFlag(stream, turboMyszRuch_) &&
+           ReadCountsAndSizes(stream, damaged);
 }
 
 bool TCellEdi::odczytaj2002(TMerinOdczyt& stream)
@@ -213,10 +213,8 @@ bool TCellEdi::odczytaj2002(TMerinOdczyt& stream)
     if (!odczytaj_font(stream, font_, false))
         return false;
     bool damaged = false;
-    const bool complete = stream.Read(defaultSzerIo_) && stream.Read(defaultWysIo_) && stream.Read(infoKolor_) &&
-                          stream.Read(oczkoKolor_) && stream.Read(defaultJust_) &&
-                          ReadCountsAndSizes(stream, damaged);
-    return complete;
+    return stream.Read(defaultSzerIo_) && stream.Read(defaultWysIo_) && stream.Read(infoKolor_) &&
+           stream.Read(oczkoKolor_) && stream.Read(defaultJust_) && ReadCountsAndSizes(stream, damaged);
 }
 
 bool TCellEdi::ReadLayout(TMerinOdczyt& stream)
