@@ -25,6 +25,8 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
 #include <QTimer>
 
 #include <fstream>
@@ -183,6 +185,9 @@ TEST(HelpTopics, TheProgramHasAPageForEveryWindowAndErrorCode)
         ASSERT_TRUE(help.Show(context)) << context;
         EXPECT_GT(help.Browser()->toPlainText().size(), 200) << context;
         EXPECT_TRUE(help.Browser()->documentTitle().startsWith(QStringLiteral("Kordat"))) << context;
+        // The pages share one stylesheet beside them.
+        EXPECT_TRUE(help.Browser()->document()->resource(QTextDocument::StyleSheetResource, QUrl(QStringLiteral("kordat.css"))).isValid())
+            << context;
     }
     help.Viewer()->close();
 }
