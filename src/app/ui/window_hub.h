@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/window_state.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+
+class KordatWindow;
+
+// The one place where windows reach each other. The main window creates every
+// window and registers those that keep a state record in the plan file; a
+// window that needs another asks the hub, and no window includes another
+// window's header.
+class WindowHub {
+public:
+    // `window` keeps its place and size in the plan file's record `id`.
+    void Register(WindowId id, QWidget* window);
+    QWidget* Window(WindowId id) const { return windows_[Index(id)]; }
+
+    // A window told when the document is replaced as a whole.
+    void AddPlanListener(KordatWindow* window);
+    // Every listener re-reads the document.
+    void PlanReplaced();
+
+    // The windows take the places and sizes of the loaded plan's records
+    // (already checked against the desktop while loading). A record with no
+    // size (a plan that never kept one) leaves its window as it is.
+    void ApplyStates(const TStanyOkien& states);
+    // Every registered window's current place and size into its record;
+    // records of windows not registered stay as they are.
+    void StoreStates(TStanyOkien& states) const;
+
+private:
+    static std::size_t Index(WindowId id) { return static_cast<std::size_t>(id); }
+
+    std::array<QPointer<QWidget>, WindowCount> windows_{};
+    std::vector<QPointer<KordatWindow>> listeners_;
+};
+
+// The virtual desktop spanning every screen, as stored window positions are
+// checked against it.
+TRect VirtualDesktop();
