@@ -1,8 +1,12 @@
+#include "app/dokument.h"
+#include "app/ui/kordat_window.h"
+#include "app/ui/window_hub.h"
 #include "platform/qt/help_topics.h"
 
 #include "support/test_paths.h"
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
@@ -97,4 +101,32 @@ TEST(HelpViewer, EveryLinkBetweenPagesHasItsPage)
         }
     }
     EXPECT_GT(links, 50);
+}
+
+// F1 in a window, whatever has the focus there, opens the window's own page.
+TEST(HelpViewer, F1InAWindowOpensItsPage)
+{
+    TDokument doc;
+    HelpTopics help(KORDAT_DATA_DIR);
+    WindowHub hub;
+    AppContext app{doc, help, hub};
+    KordatWindow window(app, 110);
+    auto* field = new QLineEdit(&window);
+    window.Open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_F1);
+    ASSERT_NE(help.Viewer(), nullptr);
+    EXPECT_TRUE(help.Viewer()->isVisible());
+    EXPECT_EQ(PageOf(help), QStringLiteral("110.html"));
+
+    // From another window the same viewer comes, its history kept.
+    KordatWindow other(app, 120);
+    other.Open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    QTest::keyClick(&other, Qt::Key_F1);
+    EXPECT_EQ(PageOf(help), QStringLiteral("120.html"));
+    help.Browser()->backward();
+    EXPECT_EQ(PageOf(help), QStringLiteral("110.html"));
+    help.Viewer()->close();
 }

@@ -181,8 +181,34 @@ TEST(RtfReader, DamagedInputShowsWhatItCan)
         EXPECT_EQ(Text(c.rtf), QString::fromUtf8(c.text)) << c.rtf.left(80).toStdString();
 }
 
+// Qt lays out a paragraph in time growing with the square of its format runs
+// and of its longest word: a hostile file gets break opportunities in endless
+// words and a paragraph keeps its last format past a few hundred runs.
+TEST(RtfReader, EndlessWordsAndRunsStayCheapToLayOut)
+{
+    const QString word = Text("{\\rtf1 " + QByteArray(1200, 'a') + " b}");
+    EXPECT_EQ(word.count(QChar(0x200B)), 2);
+    EXPECT_EQ(word.size(), 1200 + 2 + 2);
+    EXPECT_EQ(Text(R"({\rtf1 a normal sentence-with-dashes stays as it is})"), QStringLiteral("a normal sentence-with-dashes stays as it is"));
+
+    QByteArray runs = "{\\rtf1 ";
+    for (int i = 0; i < 1000; ++i)
+        runs += "\\b a\\b0  b";
+    QTextDocument doc;
+    ReadRtf(runs + "\\par\\b c\\b0 d}", doc);
+    int fragments = 0;
+    for (auto it = doc.begin().begin(); !it.atEnd(); ++it)
+        ++fragments;
+    EXPECT_LE(fragments, 300);
+    EXPECT_EQ(doc.begin().text().size(), 3000);
+    // The next paragraph has its formatting again.
+    EXPECT_EQ(FormatOf(doc, QStringLiteral("c"))->fontWeight(), QFont::Bold);
+    EXPECT_EQ(FormatOf(doc, QStringLiteral("d"))->fontWeight(), QFont::Normal);
+}
+
 // Mutations of the shipped file: every one is read to the end, and the text
-// never outgrows the input (each shown character consumed input).
+// never outgrows the input (each shown character consumed input; only endless
+// words get a break opportunity every 500 characters).
 TEST(RtfReader, MutatedInputsNeverCrashOrHang)
 {
     const QByteArray original = ShippedText();
@@ -202,6 +228,6 @@ TEST(RtfReader, MutatedInputsNeverCrashOrHang)
         }
         QTextDocument doc;
         ReadRtf(input, doc);
-        ASSERT_LE(doc.characterCount(), input.size() + 1) << "round " << round;
+        ASSERT_LE(doc.characterCount(), input.size() + input.size() / 500 + 1) << "round " << round;
     }
 }

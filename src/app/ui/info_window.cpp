@@ -12,9 +12,10 @@
 
 namespace {
 
-// The shipped text is a few kilobytes; a larger file is read this far, so a
-// wrong file cannot stall the window.
-constexpr qint64 MaxTextBytes = 16 * 1024 * 1024;
+// The shipped text is a few kilobytes. Reading and laying out rich text
+// costs about a second a megabyte at worst, so a larger file is read this
+// far and a wrong or hostile one cannot stall the program.
+constexpr qint64 MaxTextBytes = 2 * 1024 * 1024;
 
 constexpr int ScreenMargin = 80;
 

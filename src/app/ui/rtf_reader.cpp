@@ -21,6 +21,8 @@ namespace {
 // without bound.
 constexpr std::size_t MaxDepth = 100;
 constexpr int MaxWordLength = 32;
+constexpr int MaxRunsPerParagraph = 300;
+constexpr int MaxWordChars = 500;
 constexpr long long ParamLimit = 1'000'000'000;
 // RTF measures in twips (1/1440 inch); the document in pixels at 96 dpi.
 constexpr double TwipsPerPixel = 15.0;
@@ -137,6 +139,10 @@ public:
 
     void Run()
     {
+        // One edit block: outside one, every insertion would lay out its
+        // whole paragraph again to place the cursor, which makes long
+        // paragraphs with many runs quadratic.
+        cursor_.beginEditBlock();
         while (pos_ < data_.size()) {
             const char c = data_[pos_];
             if (c == '{') {
@@ -156,6 +162,7 @@ public:
         }
         Flush();
         ApplyBlockFormat();
+        cursor_.endEditBlock();
     }
 
 private:
@@ -213,6 +220,15 @@ private:
         // Control characters other than the tab have no place in the text.
         if (c.unicode() < 0x20 && c != u'\t')
             return;
+        // Qt breaks a line inside a word in time that grows with the square
+        // of the word's length; a "word" this long is no text anyone reads,
+        // so it gets break opportunities.
+        if (c.isSpace() || c == u'-') {
+            wordLength_ = 0;
+        } else if (++wordLength_ > MaxWordChars) {
+            pending_ += QChar(0x200B); // zero-width space
+            wordLength_ = 1;
+        }
         pending_ += c;
     }
 
@@ -549,6 +565,8 @@ private:
         Flush();
         ApplyBlockFormat();
         cursor_.insertBlock();
+        runs_ = 0;
+        wordLength_ = 0;
     }
 
     void Flush()
@@ -564,7 +582,16 @@ private:
             else if (c.isSurrogate())
                 pending_[i] = QChar(QChar::ReplacementCharacter);
         }
-        cursor_.insertText(pending_, CharFormat());
+        // Qt lays out a paragraph in time that grows with the square of its
+        // format runs; past the limit the paragraph keeps its last format.
+        if (runs_ < MaxRunsPerParagraph) {
+            const QTextCharFormat format = CharFormat();
+            if (format != lastFormat_) {
+                ++runs_;
+                lastFormat_ = format;
+            }
+        }
+        cursor_.insertText(pending_, lastFormat_);
         pending_.clear();
     }
 
@@ -594,12 +621,20 @@ private:
     std::vector<QColor> colors_;
     QColor color_;
     QString pending_;
+    QTextCharFormat lastFormat_;
+    int runs_ = 0; // format runs in the paragraph being read
+    int wordLength_ = 0; // characters since the last space
 };
 
 } // namespace
 
 void ReadRtf(const QByteArray& rtf, QTextDocument& document)
 {
+    // Reading is no edit to undo; with undo on, every run of text would be
+    // kept as an undo step.
+    const bool undo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
     RtfParser parser(rtf, document);
     parser.Run();
+    document.setUndoRedoEnabled(undo);
 }

@@ -53,12 +53,12 @@ void HelpTopics::EnsureViewer(QWidget* parent)
     // must belong to it to be usable.
     QWidget* modal = QApplication::activeModalWidget();
     QWidget* owner = modal ? modal : parent;
-    if (viewer_ && viewer_->parentWidget() != owner) {
-        delete viewer_.data();
-        browser_.clear();
-    }
-    if (viewer_)
+    if (viewer_) {
+        // Moving the one viewer keeps its history for back and forward.
+        if (viewer_->parentWidget() != owner)
+            viewer_->setParent(owner, viewer_->windowFlags());
         return;
+    }
     viewer_ = new QDialog(owner);
     viewer_->setWindowTitle(QStringLiteral("Kordat - pomoc"));
     viewer_->resize(720, 560);
