@@ -20,7 +20,7 @@ namespace {
 // nest a few levels, a hostile one could otherwise grow the state stack
 // without bound.
 constexpr std::size_t MaxDepth = 100;
-constexpr int MaxWordLength = 32;
+constexpr int MaxControlWordLength = 32;
 constexpr int MaxRunsPerParagraph = 300;
 constexpr int MaxWordChars = 500;
 constexpr long long ParamLimit = 1'000'000'000;
@@ -64,40 +64,19 @@ struct Font {
     QString name;
 };
 
-
-// The byte-to-character table of a Windows code page. Code page 1250 and
-// 1252 are known; any other reads as Latin-1, which keeps ASCII right.
-const std::array<char16_t, 256>& CodePageTable(int codePage)
+// A byte of text in a Windows code page. Code pages 1250 and 1252 are
+// known; any other reads as Latin-1, which keeps ASCII right.
+QChar DecodeByte(unsigned char b, int codePage)
 {
-    static const std::array<char16_t, 256> cp1250 = [] {
-        std::array<char16_t, 256> t{};
-        for (int b = 0; b < 256; ++b)
-            t[static_cast<std::size_t>(b)] = static_cast<char16_t>(Cp1250ToUnicode(static_cast<char>(b)));
-        return t;
-    }();
-    static const std::array<char16_t, 256> cp1252 = [] {
-        constexpr std::array<char16_t, 32> high = {
-            0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-            0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-            0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-        std::array<char16_t, 256> t{};
-        for (int b = 0; b < 256; ++b)
-            t[static_cast<std::size_t>(b)] = static_cast<char16_t>(b);
-        for (std::size_t b = 0; b < high.size(); ++b)
-            t[0x80 + b] = high[b];
-        return t;
-    }();
-    static const std::array<char16_t, 256> latin1 = [] {
-        std::array<char16_t, 256> t{};
-        for (int b = 0; b < 256; ++b)
-            t[static_cast<std::size_t>(b)] = static_cast<char16_t>(b);
-        return t;
-    }();
-    switch (codePage) {
-    case 1250: return cp1250;
-    case 1252: return cp1252;
-    default: return latin1;
-    }
+    static constexpr std::array<char16_t, 32> cp1252High = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    if (codePage == 1250)
+        return QChar(static_cast<char16_t>(Cp1250ToUnicode(static_cast<char>(b))));
+    if (codePage == 1252 && b >= 0x80 && b < 0xA0)
+        return QChar(cp1252High[b - 0x80]);
+    return QChar(static_cast<char16_t>(b));
 }
 
 // The code page of a font's character set (\fcharset); 0 when it has none
@@ -203,7 +182,7 @@ private:
         if (Skipping())
             return;
         switch (State().dest) {
-        case Dest::Text: Char(QChar(CodePageTable(TextCodePage())[b])); break;
+        case Dest::Text: Char(DecodeByte(b, TextCodePage())); break;
         case Dest::FontTable: FontTableByte(b); break;
         case Dest::ColorTable:
             if (b == ';')
@@ -259,7 +238,7 @@ private:
         while (pos_ < data_.size() && IsLetter(data_[pos_]))
             ++pos_;
         // Overlong words are no RTF word; they are read and ignored.
-        const bool overlong = pos_ - start > MaxWordLength;
+        const bool overlong = pos_ - start > MaxControlWordLength;
         const std::string_view word(data_.constData() + start, static_cast<std::size_t>(pos_ - start));
         bool hasParam = false;
         long long param = 0;
@@ -493,7 +472,7 @@ private:
         if (b == ';')
             EndFontEntry();
         else if (font_.name.size() < 64)
-            font_.name += QChar(CodePageTable(codePage_)[b]);
+            font_.name += DecodeByte(b, codePage_);
     }
 
     void EndFontEntry()
