@@ -9,6 +9,7 @@ CLI::App* AddCommand(CLI::App& app, const char* name, const char* description)
     CLI::App* command = app.add_subcommand(name, description);
     command->group("Polecenia");
     command->get_help_ptr()->group("Opcje");
+    command->footer(CommandFooter);
     // Unknown words stay in remaining() and are named by the caller, in Polish.
     command->allow_extras();
     return command;
