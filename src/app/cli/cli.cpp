@@ -47,10 +47,11 @@ public:
     }
 };
 
-int UsageError(CliStreams& io, const std::string& where, const std::string& message)
+// A wrong command line, with where to read how it goes.
+int UsageErrorWithHelp(CliStreams& io, const std::string& where, const std::string& message)
 {
-    io.Err << "kordat-cli: błędne wywołanie: " << message << "\nPomoc: kordat-cli " << where
-           << (where.empty() ? "" : " ") << "--help\n";
+    UsageError(io.Err, message);
+    io.Err << "Pomoc: kordat-cli " << where << (where.empty() ? "" : " ") << "--help\n";
     return CliStatus::Usage;
 }
 
@@ -103,9 +104,9 @@ int Run(const std::vector<std::string>& args, CliStreams& io)
     } catch (const CLI::ParseError& e) {
         for (const CliCommand& c : commands) {
             if (c.Parser->parsed())
-                return UsageError(io, c.Parser->get_name(), PolishParseError(e, *c.Parser));
+                return UsageErrorWithHelp(io, c.Parser->get_name(), PolishParseError(e, *c.Parser));
         }
-        return UsageError(io, "", PolishParseError(e, app));
+        return UsageErrorWithHelp(io, "", PolishParseError(e, app));
     }
 
     const CliCommand* chosen = nullptr;
@@ -116,8 +117,8 @@ int Run(const std::vector<std::string>& args, CliStreams& io)
     if (const std::vector<std::string> leftovers = app.remaining(); !leftovers.empty()) {
         const std::string& first = leftovers.front();
         if (chosen == nullptr && !first.empty() && first[0] != '-')
-            return UsageError(io, "", UnknownCommand(first, commands));
-        return UsageError(io, "", LeftoverMessage(leftovers, app));
+            return UsageErrorWithHelp(io, "", UnknownCommand(first, commands));
+        return UsageErrorWithHelp(io, "", LeftoverMessage(leftovers, app));
     }
     if (version) {
         io.Out << "kordat-cli " << KORDAT_VERSION << '\n';
@@ -127,10 +128,10 @@ int Run(const std::vector<std::string>& args, CliStreams& io)
         std::string text = "brak polecenia; polecenia:";
         for (const std::string& name : CommandNames(commands))
             text += " " + name;
-        return UsageError(io, "", text);
+        return UsageErrorWithHelp(io, "", text);
     }
     if (const std::vector<std::string> leftovers = chosen->Parser->remaining(); !leftovers.empty())
-        return UsageError(io, chosen->Parser->get_name(), LeftoverMessage(leftovers, *chosen->Parser));
+        return UsageErrorWithHelp(io, chosen->Parser->get_name(), LeftoverMessage(leftovers, *chosen->Parser));
     return chosen->Run(io);
 }
 

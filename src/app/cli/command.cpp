@@ -29,6 +29,12 @@ void AddOutputOptions(CLI::App* command, OutputArgs& output, bool withForce)
     }
 }
 
+int UsageError(std::ostream& err, const std::string& message)
+{
+    err << "kordat-cli: błędne wywołanie: " << message << '\n';
+    return CliStatus::Usage;
+}
+
 int FinishOutput(int status, CliStreams& io)
 {
     io.Out.flush();

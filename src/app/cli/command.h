@@ -59,6 +59,10 @@ struct OutputArgs {
 // -o/--output PLIK (required), and --force when the command offers it.
 void AddOutputOptions(CLI::App* command, OutputArgs& output, bool withForce);
 
+// Says that the command line is wrong ("kordat-cli: błędne wywołanie: …")
+// and returns CliStatus::Usage.
+int UsageError(std::ostream& err, const std::string& message);
+
 // Ends a command: flushes its results and, when they could not be written
 // (a full disk, a closed pipe), says so and returns FileFailed instead of
 // `status`.

@@ -34,11 +34,11 @@ std::optional<IndexRange> TableRange(const std::optional<std::string>& given, co
     std::string problem;
     const std::optional<IndexRange> range = ParseIndexRange(text, problem);
     if (!range) {
-        err << "kordat-cli: błędne wywołanie: " << option << ": " << problem << '\n';
+        UsageError(err, option + (": " + problem));
         return std::nullopt;
     }
     if (const auto outside = RangeOutsideTable(*range, count, option, text, noun)) {
-        err << "kordat-cli: błędne wywołanie: " << *outside << '\n';
+        UsageError(err, *outside);
         return std::nullopt;
     }
     return range;
