@@ -86,7 +86,7 @@ bool DutyPlanTable::EnterByHand(TCellEdi& grid, int firstLetter)
     // A cursor on a title or outside the table names no teacher: all are offered.
     if (!assignment_.EnterByHand(CursorTeacher(grid), firstLetter, grid.Kury() - 1, selection))
         return false;
-    doc_.Ogolne().Modified = 1;
+    AfterChange();
     return true;
 }
 
@@ -129,7 +129,8 @@ void DutyPlanTable::ToggleBans(TCellEdi& grid)
         doc_.Dyzurowanie.Dyzury.Set(x - 1, y - 1, v == EntryBan ? NoIndex : EntryBan);
         grid.OdswiezCell(x, y);
     }
-    doc_.Ogolne().Modified = 1;
+    // A ban removes the teacher it replaces, so the load follows.
+    AfterChange();
 }
 
 bool DutyPlanTable::Action(TCellEdi& grid, int x, int y, std::uint16_t& key, int button)

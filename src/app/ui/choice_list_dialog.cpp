@@ -30,6 +30,8 @@ ChoiceListDialog::ChoiceListDialog(AppContext& app, QWidget* parent) : QDialog(p
     filter_ = new QLabel(this);
     filter_->setToolTip(QStringLiteral("Filtr"));
     filter_->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    filter_->setMinimumWidth(48);
+    count_->setMinimumWidth(32);
     panel->addStretch();
     panel->addWidget(filter_);
     panel->addSpacing(12);

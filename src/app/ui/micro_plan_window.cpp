@@ -8,7 +8,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -38,6 +38,8 @@ void MicroPlanWindow::Build()
     QToolButton* close = AddFlatButton(*panel, this, QStringLiteral("Koniec"), QStringLiteral("Koniec"));
     heading_ = new QLabel(panelWidget);
     heading_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A long heading is cut on the left rather than squeezing the buttons.
+    heading_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     heading_->setStyleSheet(QStringLiteral("font-weight: bold; color: teal; font-size: 13px;"));
     panel->addWidget(heading_, 1);
 
@@ -54,8 +56,12 @@ void MicroPlanWindow::Build()
     connect(ban_, &QToolButton::clicked, this, [this] { table_.ToggleDutyBans(Grid()); });
     connect(close, &QToolButton::clicked, this, &QWidget::close);
     // Esc closes the view and goes no further.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    PreviewKeys(*grid_, [this](const QKeyEvent& event) {
+        if (event.key() != Qt::Key_Escape)
+            return false;
+        QWidget::close();
+        return true;
+    });
 
     Reload();
 }

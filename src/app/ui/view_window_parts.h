@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QBoxLayout;
+class QKeyEvent;
 class QToolButton;
 class QWidget;
 class TCellEdiWidget;
@@ -17,3 +21,7 @@ void MakeFollowingView(QWidget& view);
 // Shows a view that is hidden, repaints one that is shown; the grid gets the
 // keyboard focus.
 void ShowView(QWidget& view, TCellEdiWidget& grid);
+
+// Lets a window see the keys of one of its widgets first, as a form with key
+// preview does: `handle` returns true for a key it took.
+void PreviewKeys(QWidget& widget, std::function<bool(const QKeyEvent&)> handle);
