@@ -21,7 +21,7 @@ constexpr int RightButton = 2;
 DutyPlanTable::DutyPlanTable(TDokument& doc) : doc_(doc), assignment_(doc.Szkola, doc.Dyzurowanie)
 {
     assignment_.CellChanged = [this](int area, int moment) {
-        if (grid_)
+        if (grid_ && !wholeRefresh_)
             grid_->OdswiezCell(area + 1, moment + 1);
     };
 }
@@ -111,8 +111,16 @@ bool DutyPlanTable::FillAutomatically(TCellEdi& grid)
     grid_ = &grid;
     GridSelectionWalk selection(grid);
     const bool showList = doc_.Okna.Automat == 0;
-    if (!assignment_.FillAutomatically(showList, selection, load_))
+    // Without the list nobody looks at the cells while they fill: one
+    // repaint at the end beats thousands of cell invalidations. With the list
+    // each cell shows its teacher before the next list opens.
+    wholeRefresh_ = !showList;
+    const bool changed = assignment_.FillAutomatically(showList, selection, load_);
+    wholeRefresh_ = false;
+    if (!changed)
         return false;
+    if (!showList)
+        grid.OdswiezAll();
     AfterChange();
     return true;
 }

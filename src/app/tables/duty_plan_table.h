@@ -69,4 +69,5 @@ private:
     DutyAssignment assignment_;
     TeacherLoad load_;
     TCellEdi* grid_ = nullptr;
+    bool wholeRefresh_ = false;
 };
