@@ -8,8 +8,12 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
+#include <memory>
+#include <vector>
 
 class KordatWindow;
+class QPrinter;
 
 // The one place where windows reach each other. The main window creates every
 // window and registers those that keep a state record in the plan file; a
@@ -17,6 +21,11 @@ class KordatWindow;
 // window's header.
 class WindowHub {
 public:
+    WindowHub();
+    ~WindowHub();
+    WindowHub(const WindowHub&) = delete;
+    WindowHub& operator=(const WindowHub&) = delete;
+
     // `window` keeps its place and size in the plan file's record `id`.
     void Register(WindowId id, QWidget* window);
     QWidget* Window(WindowId id) const { return windows_[Index(id)]; }
@@ -33,6 +42,18 @@ public:
     // Every registered window's current place and size into its record;
     // records of windows not registered stay as they are.
     void StoreStates(TStanyOkien& states) const;
+
+    // The printer every table prints on: the one chosen in "Ustawienia
+    // drukarki", at first the system's default (a PDF file without one).
+    QPrinter& Printer();
+
+    // Commands of windows that the main window runs; empty until the window
+    // that provides one is created.
+    // The new-plan wizard: true when it rebuilt the plan.
+    std::function<bool()> RunNewPlanWizard;
+    // The information text: `always` shows it every time, otherwise only
+    // when it has never been shown.
+    std::function<void(bool always)> ShowInfoWindow;
 
     // The duty plan window, its lists and the views that follow it.
     DutyLinks Duty;
@@ -54,6 +75,7 @@ private:
 
     std::array<QPointer<QWidget>, WindowCount> windows_{};
     std::vector<QPointer<KordatWindow>> listeners_;
+    std::unique_ptr<QPrinter> printer_;
 };
 
 // The virtual desktop spanning every screen, as stored window positions are
