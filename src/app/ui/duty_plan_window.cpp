@@ -62,7 +62,8 @@ TCellEdi& DutyPlanWindow::Grid() { return app_.Doc.Okna[WindowId::DutyPlan].Grid
 
 void DutyPlanWindow::Build()
 {
-    auto* toolbar = new QHBoxLayout;
+    auto* toolbarWidget = new QWidget(this);
+    auto* toolbar = new QHBoxLayout(toolbarWidget);
     toolbar->setContentsMargins(4, 4, 4, 4);
     toolbar->setSpacing(2);
     auto addButton = [&](const QString& text, const QString& hint) {
@@ -96,12 +97,7 @@ void DutyPlanWindow::Build()
         commands_[static_cast<std::size_t>(i)] = button;
     }
 
-    grid_ = new TCellEdiWidget(Grid(), this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addLayout(toolbar);
-    layout->addWidget(grid_, 1);
+    grid_ = PanelOverGrid(*this, toolbarWidget, Grid());
 
     // The window sees these keys before the grid: Esc closes, 1 to 4 switch
     // their view buttons. No key switches the statistics.

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 QToolButton* AddFlatButton(QBoxLayout& panel, QWidget* owner, const QString& face, const QString& hint)
 {
@@ -18,6 +19,17 @@ QToolButton* AddFlatButton(QBoxLayout& panel, QWidget* owner, const QString& fac
     button->setMinimumSize(std::max(28, button->sizeHint().width()), 28);
     panel.addWidget(button);
     return button;
+}
+
+TCellEdiWidget* PanelOverGrid(QWidget& owner, QWidget* panel, TCellEdi& grid)
+{
+    auto* widget = new TCellEdiWidget(grid, &owner);
+    auto* layout = new QVBoxLayout(&owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(panel);
+    layout->addWidget(widget, 1);
+    return widget;
 }
 
 void MakeFollowingView(QWidget& view)
