@@ -3,6 +3,8 @@
 #include "app/command_line.h"
 #include "app/ui/choice_list_dialog.h"
 #include "app/ui/duty_plan_window.h"
+#include "app/ui/error_window.h"
+#include "app/ui/info_window.h"
 #include "app/ui/main_window.h"
 #include "app/ui/micro_plan_window.h"
 #include "app/ui/statistics_window.h"
@@ -90,6 +92,12 @@ int RunKordat(int argc, char** argv)
 
     try {
         KordatApp kordat{TParametryUruchomieniowe(args)};
+        // The red error window reports every failure from here on, and the
+        // main window shows the information text through the hub.
+        Tffdyzerr errorWindow(kordat.Help());
+        ScopedErrorReporter errors(&errorWindow);
+        InfoWindowLauncher info(kordat.Doc().Ogolne().RunParameters.DataFile("krd2022.rtf"), &kordat.Main());
+        kordat.Hub().ShowInfoWindow = [&info](bool always) { info.ShowInfoWindow(always); };
         QApplication::setQuitOnLastWindowClosed(false);
         kordat.Main().OnClosed = [] { QCoreApplication::quit(); };
         kordat.Main().show();
