@@ -175,6 +175,8 @@ TEST(RtfReader, DamagedInputShowsWhatItCan)
         {R"({\rtf1 \u55357?\u56832? pair, lone \u55357?x})", "\xF0\x9F\x98\x80 pair, lone \xEF\xBF\xBDx"},
         {"{\\rtf1 \\" + QByteArray(100, 'w') + " x}", "x"}, // an overlong control word
         {deep, "after"},
+        // The deepest group kept, then one beyond the limit that skips itself.
+        {QByteArray(99, '{') + "{\\*\\x y}shown" + QByteArray(99, '}'), "shown"},
         {QByteArray("{\\rtf1 nul\0byte}", 16), "nulbyte"},
     };
     for (const Case& c : cases)

@@ -291,8 +291,12 @@ private:
         case '_': Symbol(QChar(0x2011)); return;
         case '-': Symbol(QChar()); return; // optional hyphen: not shown
         case '*':
-            Flush();
-            State().dest = Dest::Skip;
+            // Beyond the nesting limit the state is the outer group's, and
+            // already skipped.
+            if (overflow_ == 0) {
+                Flush();
+                State().dest = Dest::Skip;
+            }
             return;
         case '\r':
         case '\n': Paragraph(); return;
