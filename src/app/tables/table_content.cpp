@@ -1,0 +1,3 @@
+#include "app/tables/table_content.h"
+
+TableContent::~TableContent() = default;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/ui/app_context.h"
+
+#include <QWidget>
+
+// A modeless window of the program. It is created once at start and lives
+// for the run; closing it hides it, so it keeps its contents and layout for
+// the next opening. F1 opens its help page.
+//
+// A hidden window costs nothing at start: contents that need the document are
+// built on the first show (EnsureBuilt), so start-up stays as quick as a bare
+// main window.
+class KordatWindow : public QWidget {
+public:
+    KordatWindow(AppContext& app, int helpContext, QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::Window);
+
+    int HelpContext() const { return helpContext_; }
+
+    // Shows the window on top of the others, building it first if needed.
+    void Open();
+
+    // The document was replaced as a whole (a plan was loaded or the wizard
+    // rebuilt it). A window that was built re-reads it; one never shown
+    // waits for its first show.
+    void PlanReplaced();
+
+protected:
+    AppContext& app_;
+
+    // Builds the contents on the first show.
+    virtual void Build() {}
+    // Re-reads the document after PlanReplaced; only called once built.
+    virtual void Reload() {}
+    bool IsBuilt() const { return built_; }
+    void EnsureBuilt();
+
+    void showEvent(QShowEvent* event) override;
+
+private:
+    int helpContext_;
+    bool built_ = false;
+};

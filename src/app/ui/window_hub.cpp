@@ -1,0 +1,65 @@
+#include "app/ui/window_hub.h"
+
+#include "app/ui/kordat_window.h"
+
+#include "platform/qt/qt_printer.h"
+
+#include <QGuiApplication>
+#include <QPrinter>
+#include <QScreen>
+
+WindowHub::WindowHub() = default;
+WindowHub::~WindowHub() = default;
+
+QPrinter& WindowHub::Printer()
+{
+    if (!printer_)
+        printer_ = MakeDefaultPrinter();
+    return *printer_;
+}
+
+void WindowHub::Register(WindowId id, QWidget* window) { windows_[Index(id)] = window; }
+
+void WindowHub::AddPlanListener(KordatWindow* window) { listeners_.emplace_back(window); }
+
+void WindowHub::PlanReplaced()
+{
+    for (const auto& window : listeners_)
+        if (window)
+            window->PlanReplaced();
+}
+
+void WindowHub::ApplyStates(const TStanyOkien& states)
+{
+    for (int i = 0; i < WindowCount; ++i) {
+        QWidget* window = windows_[static_cast<std::size_t>(i)];
+        const TStanOkna& state = states[static_cast<WindowId>(i)];
+        if (!window || state.Width <= 0 || state.Height <= 0)
+            continue;
+        window->move(state.Left, state.Top);
+        window->resize(state.Width, state.Height);
+    }
+}
+
+void WindowHub::StoreStates(TStanyOkien& states) const
+{
+    for (int i = 0; i < WindowCount; ++i) {
+        const QWidget* window = windows_[static_cast<std::size_t>(i)];
+        if (!window)
+            continue;
+        TStanOkna& state = states[static_cast<WindowId>(i)];
+        state.Left = window->x();
+        state.Top = window->y();
+        state.Width = window->width();
+        state.Height = window->height();
+    }
+}
+
+TRect VirtualDesktop()
+{
+    QRect all;
+    for (const QScreen* screen : QGuiApplication::screens())
+        all = all.united(screen->geometry());
+    // QRect's right edge is the last pixel; the record's is one past it.
+    return {all.left(), all.top(), all.left() + all.width(), all.top() + all.height()};
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/window_state.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class KordatWindow;
+class QPrinter;
+
+// The one place where windows reach each other. The main window creates every
+// window and registers those that keep a state record in the plan file; a
+// window that needs another asks the hub, and no window includes another
+// window's header.
+class WindowHub {
+public:
+    WindowHub();
+    ~WindowHub();
+    WindowHub(const WindowHub&) = delete;
+    WindowHub& operator=(const WindowHub&) = delete;
+
+    // `window` keeps its place and size in the plan file's record `id`.
+    void Register(WindowId id, QWidget* window);
+    QWidget* Window(WindowId id) const { return windows_[Index(id)]; }
+
+    // A window told when the document is replaced as a whole.
+    void AddPlanListener(KordatWindow* window);
+    // Every listener re-reads the document.
+    void PlanReplaced();
+
+    // The windows take the places and sizes of the loaded plan's records
+    // (already checked against the desktop while loading). A record with no
+    // size (a plan that never kept one) leaves its window as it is.
+    void ApplyStates(const TStanyOkien& states);
+    // Every registered window's current place and size into its record;
+    // records of windows not registered stay as they are.
+    void StoreStates(TStanyOkien& states) const;
+
+    // The printer every table prints on: the one chosen in "Ustawienia
+    // drukarki", at first the system's default (a PDF file without one).
+    QPrinter& Printer();
+
+    // Commands of windows that the main window runs; empty until the window
+    // that provides one is created.
+    // The new-plan wizard: true when it rebuilt the plan.
+    std::function<bool()> RunNewPlanWizard;
+    // The information text: `always` shows it every time, otherwise only
+    // when it has never been shown.
+    std::function<void(bool always)> ShowInfoWindow;
+
+private:
+    static std::size_t Index(WindowId id) { return static_cast<std::size_t>(id); }
+
+    std::array<QPointer<QWidget>, WindowCount> windows_{};
+    std::vector<QPointer<KordatWindow>> listeners_;
+    std::unique_ptr<QPrinter> printer_;
+};
+
+// The virtual desktop spanning every screen, as stored window positions are
+// checked against it.
+TRect VirtualDesktop();
