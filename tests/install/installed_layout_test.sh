@@ -134,6 +134,13 @@ if [ "$desktop" = 1 ]; then
         [ "$dims" = "${s}x$s" ] || fail "icon ${s}x$s is $dims"
     done
     ok "desktop entry, metainfo, icons"
+
+    # The installed desktop program starts (its libraries and Qt's plugins
+    # resolve) and keeps running with the installed sample open.
+    status=0
+    HOME=$scratch/xdg-home QT_QPA_PLATFORM=offscreen timeout 5 "$usr/bin/kordat" >"$scratch/kordat.log" 2>&1 || status=$?
+    [ "$status" -eq 124 ] || { cat "$scratch/kordat.log" >&2; fail "installed kordat ended with status $status"; }
+    ok "installed kordat starts"
 fi
 
 [ "$failures" -eq 0 ] || { echo "$failures check(s) failed" >&2; exit 1; }

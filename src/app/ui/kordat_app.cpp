@@ -61,7 +61,7 @@ int RunKordat(int argc, char** argv)
     IgnoreFileSizeLimitSignal();
     KordatApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kordat"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("kordat"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(KORDAT_APP_ID));
     LoadPolishTranslations(app);
     QtBusyCursor busyCursor;
     SetBusyCursor(&busyCursor);
