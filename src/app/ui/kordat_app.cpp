@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/ui/main_window.h"
+#include "app/ui/svg_icon.h"
 #include "model/errors.h"
 #include "model/safe_file.h"
 #include "platform/qt/qt_busy_cursor.h"
@@ -62,6 +63,8 @@ int RunKordat(int argc, char** argv)
     KordatApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kordat"));
     QGuiApplication::setDesktopFileName(QStringLiteral(KORDAT_APP_ID));
+    // The menu entry's icon (packaging/kordat.svg) on every window.
+    QApplication::setWindowIcon(SvgIcon(QStringLiteral(":/icons/kordat.svg")));
     LoadPolishTranslations(app);
     QtBusyCursor busyCursor;
     SetBusyCursor(&busyCursor);
