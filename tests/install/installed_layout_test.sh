@@ -93,6 +93,17 @@ for page in "$share"/man/man1/*.1.gz; do
     [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
 done
 
+# kordat-cli's manual page knows every command and option its help lists.
+manual=$(MANWIDTH=250 man -l "$share/man/man1/kordat-cli.1.gz" 2>/dev/null)
+commands=$("$cli" --help | sed -n '/^Polecenia:/,/^$/s/^  \([a-z-]*\) .*/\1/p')
+[ -n "$commands" ] || fail "no commands in kordat-cli --help"
+for command in $commands; do
+    echo "$manual" | grep -Eq "^ +$command( |$)" || fail "manual page lacks the command $command"
+    for option in $("$cli" "$command" --help | grep -Eo -- '--[a-z-]+' | sort -u); do
+        [ "$option" = --help ] || echo "$manual" | grep -q -- "$option" || fail "manual page lacks $command $option"
+    done
+done
+
 # The MIME types: by name, and a duty plan by its first bytes; a timetable
 # without its extension and plain noise are not taken for a duty plan.
 update-mime-database "$share/mime" || fail "update-mime-database"
