@@ -77,12 +77,15 @@ for exe in "$usr"/bin/*; do
     if readelf -d "$exe" | grep -E 'RPATH|RUNPATH'; then fail "$(basename "$exe") has a run path"; fi
 done
 
-# The installed kordat-cli reads the installed samples.
+# The installed kordat-cli reads the installed samples and says what the
+# built one says of them.
 cli=$usr/bin/kordat-cli
-out=$("$cli" info "$share/kordat/Przyklad.krd") || fail "kordat-cli info on the installed sample"
-echo "$out" | grep -q '^Rodzaj: plan dyżurów (5)' || fail "kordat-cli info: $out"
-out=$("$cli" info --timetable "$share/kordat/Przyklad.lkt") || fail "kordat-cli info --timetable"
-echo "$out" | grep -q '^Rodzaj: plan lekcji (1)' || fail "kordat-cli info --timetable: $out"
+for args in "info $share/kordat/Przyklad.krd" "info --timetable $share/kordat/Przyklad.lkt" "report $share/kordat/Przyklad.krd"; do
+    # shellcheck disable=SC2086 # the arguments split at spaces
+    out=$("$cli" $args) || fail "installed kordat-cli $args"
+    # shellcheck disable=SC2086
+    [ -n "$out" ] && [ "$out" = "$("$build/bin/kordat-cli" $args)" ] || fail "installed kordat-cli $args: $out"
+done
 "$cli" fill "$share/kordat/Przyklad.krd" -o "$scratch/filled.krd" >/dev/null || fail "kordat-cli fill"
 "$cli" report "$scratch/filled.krd" >/dev/null || fail "kordat-cli report on the filled plan"
 ok "installed kordat-cli"
@@ -97,10 +100,11 @@ done
 manual=$(MANWIDTH=250 man -l "$share/man/man1/kordat-cli.1.gz" 2>/dev/null)
 commands=$("$cli" --help | sed -n '/^Polecenia:/,/^$/s/^  \([a-z-]*\) .*/\1/p')
 [ -n "$commands" ] || fail "no commands in kordat-cli --help"
-for command in $commands; do
-    echo "$manual" | grep -Eq "^ +$command( |$)" || fail "manual page lacks the command $command"
-    for option in $("$cli" "$command" --help | grep -Eo -- '--[a-z-]+' | sort -u); do
-        [ "$option" = --help ] || echo "$manual" | grep -q -- "$option" || fail "manual page lacks $command $option"
+for command in "" $commands; do
+    [ -z "$command" ] || echo "$manual" | grep -Eq "^ +$command( |$)" || fail "manual page lacks the command $command"
+    # shellcheck disable=SC2086 # no command: the program's own help
+    for option in $("$cli" $command --help | sed -n '/^Opcje:/,/^$/p' | grep -Eo -- '--[a-z-]+' | sort -u); do
+        echo "$manual" | grep -q -- "$option" || fail "manual page lacks ${command:-kordat-cli} $option"
     done
 done
 
