@@ -1,8 +1,14 @@
 #include "app/ui/kordat_app.h"
 
 #include "app/command_line.h"
+#include "app/ui/choice_list_dialog.h"
+#include "app/ui/duty_plan_window.h"
 #include "app/ui/main_window.h"
+#include "app/ui/micro_plan_window.h"
+#include "app/ui/statistics_window.h"
 #include "app/ui/svg_icon.h"
+#include "app/ui/teachers_duty_plan_window.h"
+#include "app/ui/variant_list_dialog.h"
 #include "model/errors.h"
 #include "model/safe_file.h"
 #include "platform/qt/qt_busy_cursor.h"
@@ -50,6 +56,17 @@ KordatApp::KordatApp(TParametryUruchomieniowe params)
       context_{doc_, help_, hub_}
 {
     main_ = std::make_unique<Tffdmain>(context_);
+    // The main window's own four micro plans, then the windows in the
+    // program's start-up order.
+    for (MicroPlanKind kind : {MicroPlanKind::AreaDuties, MicroPlanKind::RoomLessons, MicroPlanKind::WhoIsOnDuty,
+                               MicroPlanKind::WhereOnDuty})
+        windows_.push_back(std::make_unique<MicroPlanWindow>(context_, kind));
+    windows_.push_back(std::make_unique<MicroPlanWindow>(context_, MicroPlanKind::TeacherLessons));
+    windows_.push_back(std::make_unique<DutyPlanWindow>(context_));
+    windows_.push_back(std::make_unique<ChoiceListDialog>(context_));
+    windows_.push_back(std::make_unique<VariantListDialog>(context_));
+    windows_.push_back(std::make_unique<TeachersDutyPlanWindow>(context_));
+    windows_.push_back(std::make_unique<StatisticsWindow>(context_));
     if (doc_.Ogolne().RunParameters.FileGiven)
         main_->SetStartFile(QFile::decodeName(QByteArray::fromStdString(doc_.Ogolne().RunParameters.FileName)));
     main_->EnableDataCommands(false);
