@@ -139,6 +139,11 @@ if [ "$desktop" = 1 ]; then
     for type in $(sed -n 's/^MimeType=//p' "$entry" | tr ';' ' '); do
         grep -q "type=\"$type\"" "$share/mime/packages/kordat.xml" || fail "entry's $type is not defined"
     done
+    # A file manager's double click: the entry is the default for a duty plan.
+    update-desktop-database "$share/applications" || fail "update-desktop-database"
+    default=$(PATH=$usr/bin:$PATH XDG_DATA_HOME=$scratch/xdg-home XDG_DATA_DIRS=$share:/usr/share \
+        XDG_CONFIG_HOME=$scratch/xdg-home XDG_CONFIG_DIRS=$scratch/xdg-home gio mime application/x-kordat-duty-plan | head -1)
+    case $default in *": $appid.desktop") ;; *) fail "duty plans open with: $default" ;; esac
     metainfo=$share/metainfo/$appid.metainfo.xml
     appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
     grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
