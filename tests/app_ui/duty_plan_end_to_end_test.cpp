@@ -60,7 +60,7 @@ TEST_F(EndToEndTest, AutomaticFillOfTheWholeTableSavesWhatTheCommandLineFillWrit
     std::ostringstream out;
     std::ostringstream err;
     ASSERT_EQ(RunKordatCli({"fill", SamplePlan().string(), "-o", byCli.string()}, out, err), CliStatus::Ok) << err.str();
-    EXPECT_NE(out.str(), "Wypełniono komórek: 0\n");
+    EXPECT_EQ(out.str().find("Puste komórki wypełnione: 0\n"), std::string::npos) << out.str();
 
     const std::vector<std::uint8_t> window = Bytes(saved);
     const std::vector<std::uint8_t> cli = Bytes(byCli);

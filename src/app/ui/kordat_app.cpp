@@ -8,6 +8,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/micro_plan_window.h"
 #include "app/ui/statistics_window.h"
+#include "app/ui/svg_icon.h"
 #include "app/ui/teachers_duty_plan_window.h"
 #include "app/ui/variant_list_dialog.h"
 #include "model/errors.h"
@@ -80,7 +81,9 @@ int RunKordat(int argc, char** argv)
     IgnoreFileSizeLimitSignal();
     KordatApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kordat"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("kordat"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(KORDAT_APP_ID));
+    // The menu entry's icon (packaging/kordat.svg) on every window.
+    QApplication::setWindowIcon(SvgIcon(QStringLiteral(":/icons/kordat.svg")));
     LoadPolishTranslations(app);
     QtBusyCursor busyCursor;
     SetBusyCursor(&busyCursor);
