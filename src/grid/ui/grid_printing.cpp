@@ -3,6 +3,7 @@
 #include "grid/cell_edi.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_printer.h"
+#include "platform/qt/qt_text.h"
 
 #include <QFile>
 #include <QPageSize>
@@ -76,7 +77,8 @@ bool PrintGridToPdf(TCellEdi& grid, const std::string& path, const GridPrintOpti
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QFile::decodeName(path.c_str()));
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(QString::fromStdString(path));
+    // Readers show the document title; the table's title names it, not its path.
+    printer.setDocName(ToQString(options.Title));
     GridPrintJob job(printer);
     if (!job.Ok())
         return false;
