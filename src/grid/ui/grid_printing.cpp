@@ -10,17 +10,19 @@
 #include <QPainter>
 #include <QPrinter>
 
-GridPrintJob::GridPrintJob(QPrinter& printer) : printer_(printer), painter_(new QPainter)
+GridPrintJob::GridPrintJob(QPrinter& printer) : printer_(printer), painter_(std::make_unique<QPainter>())
 {
-    if (!painter_->begin(&printer_)) {
-        delete painter_;
-        painter_ = nullptr;
-    }
+    if (painter_->begin(&printer_))
+        canvas_ = std::make_unique<QtCanvas>(*painter_);
+    else
+        painter_.reset();
 }
 
 GridPrintJob::~GridPrintJob() { End(); }
 
 bool GridPrintJob::Ok() const { return painter_ != nullptr; }
+
+Canvas& GridPrintJob::SheetCanvas() { return *canvas_; }
 
 void GridPrintJob::NewSheet()
 {
@@ -39,7 +41,7 @@ int GridPrintJob::PrintTable(TCellEdi& grid, const GridPrintOptions& options)
                                      options.Scale, options.SelectionOnly, options.MarginLeft, options.MarginRight,
                                      options.MarginTop, options.MarginBottom, options.LeftHeaders,
                                      options.TopHeaders, options.ColourMode);
-    QtCanvas canvas(*painter_);
+    Canvas& canvas = *canvas_;
     int printed = 0;
     for (int page = 0; page < pages; ++page) {
         if (page > 0)
@@ -65,10 +67,18 @@ bool GridPrintJob::End()
 {
     if (!painter_)
         return false;
+    canvas_.reset();
     const bool ok = painter_->end();
-    delete painter_;
-    painter_ = nullptr;
+    painter_.reset();
     return ok;
+}
+
+void GridPrintJob::Abort()
+{
+    if (!painter_)
+        return;
+    printer_.abort();
+    End();
 }
 
 bool PrintGridToPdf(TCellEdi& grid, const std::string& path, const GridPrintOptions& options)
