@@ -96,7 +96,7 @@ TEST_F(CliTest, Usage)
         }
     }
     EXPECT_FALSE(fs::exists(folder / "x.krd"));
-    EXPECT_NE(Cli({"fill", "--help"}).out.find("--moments M0:M1"), std::string::npos);
+    EXPECT_NE(Cli({"fill", "--help"}).out.find("--moments ZAKRES"), std::string::npos);
 }
 
 TEST_F(CliTest, FilesThatCannotBeReadOrWritten)
@@ -104,7 +104,7 @@ TEST_F(CliTest, FilesThatCannotBeReadOrWritten)
     const std::string damaged = WriteFile(folder / "damaged.krd", std::vector<std::uint8_t>(150, 0xFF));
     const CliRun run = Cli({"convert", damaged, "-o", Out("out.krd")});
     EXPECT_EQ(run.status, CliStatus::FileFailed);
-    EXPECT_NE(run.err.find(" Odczyt danych z archiwum nie powiódł się"), std::string::npos);
+    EXPECT_NE(run.err.find("damaged.krd"), std::string::npos);
     EXPECT_FALSE(fs::exists(folder / "out.krd"));
 
     const CliRun write = Cli({"convert", plan, "-o", (folder / "nie-ma" / "out.krd").string()});
@@ -169,7 +169,8 @@ TEST_F(CliTest, FillCountsAndSavesTheCells)
         for (int a = 0; a < 2; ++a)
             changed += before.Dyzurowanie.Dyzury.Get(a, m) != after.Dyzurowanie.Dyzury.Get(a, m) ? 1 : 0;
     EXPECT_GT(changed, 0);
-    EXPECT_EQ(run.out, "Wypełniono komórek: " + std::to_string(changed) + "\n");
+    EXPECT_NE(run.out.find("Puste komórki wypełnione: 5\nDyżury oddane innym nauczycielom: 1"), std::string::npos);
+    EXPECT_EQ(changed, 6);
     EXPECT_EQ(after.Dyzurowanie.Dyzury.Get(1, 5), 252);
 
     // A range outside which nothing changes.
@@ -221,14 +222,14 @@ TEST_F(CliTest, InfoDescribesBothKinds)
 {
     const CliRun plan5 = Cli({"info", plan});
     ASSERT_EQ(plan5.status, CliStatus::Ok) << plan5.err;
-    EXPECT_NE(plan5.out.find("plan dyżurów (5), wersja 102"), std::string::npos);
+    EXPECT_NE(plan5.out.find("plik planu dyżurów, wersja 102"), std::string::npos);
     EXPECT_NE(plan5.out.find("Nauczyciele: 4"), std::string::npos);
-    EXPECT_NE(plan5.out.find("Rejony: 2 — Parter, Boisko"), std::string::npos);
+    EXPECT_NE(plan5.out.find("Rejony (2):\n  0  Parter (2 sale)\n  1  Boisko (1 sala)\n"), std::string::npos);
     EXPECT_NE(plan5.out.find("12 komórek, obsadzone 2, puste 9, z zakazem wpisu 1"), std::string::npos);
 
     const CliRun plan1 = Cli({"info", timetable, "--timetable"});
     ASSERT_EQ(plan1.status, CliStatus::Ok) << plan1.err;
-    EXPECT_NE(plan1.out.find("plan lekcji (1), wersja 100"), std::string::npos);
+    EXPECT_NE(plan1.out.find("plik planu lekcji, wersja 100"), std::string::npos);
     EXPECT_NE(plan1.out.find("2 dni, 6 godzin lekcyjnych"), std::string::npos);
     EXPECT_EQ(plan1.out.find("Rejony"), std::string::npos);
 }
