@@ -7,6 +7,12 @@
 
 void WindowHub::Register(WindowId id, QWidget* window) { windows_[Index(id)] = window; }
 
+void WindowHub::CloseWindow(WindowId id)
+{
+    if (QWidget* window = windows_[Index(id)])
+        window->close();
+}
+
 void WindowHub::AddPlanListener(KordatWindow* window) { listeners_.emplace_back(window); }
 
 void WindowHub::PlanReplaced()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ui/duty_links.h"
+#include "app/ui/grid_dialog_links.h"
 #include "app/window_state.h"
 
 #include <QPointer>
@@ -31,6 +33,21 @@ public:
     // Every registered window's current place and size into its record;
     // records of windows not registered stay as they are.
     void StoreStates(TStanyOkien& states) const;
+
+    // The duty plan window, its lists and the views that follow it.
+    DutyLinks Duty;
+    // The print preview and the table appearance dialog.
+    GridDialogLinks Grids;
+    // "Zapisz" of a table window: saves the plan under its current name (the
+    // plan-file module fills it).
+    std::function<void()> SavePlan;
+
+    // Shows (or refreshes) the duty plan window.
+    void ShowDutyPlan() { CallSlot(Duty.ShowDutyPlan); }
+    // The views follow the duty plan's cursor.
+    void RefreshLinkedViews() { CallSlot(Duty.RefreshLinkedViews); }
+    // Hides a view when it is registered.
+    void CloseWindow(WindowId id);
 
 private:
     static std::size_t Index(WindowId id) { return static_cast<std::size_t>(id); }
