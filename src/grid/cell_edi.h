@@ -228,6 +228,10 @@ public:
     bool to_txt_file(const std::string& fileName, int x1, int y1, int x2, int y2);
     // Appends the table as an HTML table.
     void to_html(std::string& out, bool colours, int cellSpacing, bool rules, bool link);
+    // Raises the one content event of grid cell (col, row) into `ato`, if it
+    // is handled (none for the corner, no default header texts): what every
+    // export of the cells reads.
+    void RaiseContent(int col, int row, TTekstOczka& ato);
     TClipStream& ClipStream() { return clipStream_; }
     const TClipStream& ClipStream() const { return clipStream_; }
 

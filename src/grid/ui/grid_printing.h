@@ -5,6 +5,7 @@
 
 class QPrinter;
 class Canvas;
+class QImage;
 class QPainter;
 class QtCanvas;
 class TCellEdi;
@@ -63,3 +64,9 @@ private:
 // Prints the whole table into a PDF file (A4, high resolution); false when
 // the file could not be written.
 bool PrintGridToPdf(TCellEdi& grid, const std::string& path, const GridPrintOptions& options);
+
+// The whole table on one image at screen size, drawn as a printed page is
+// (title above, margins around); a null image when it would be larger than
+// an image can be (MaxImageSide pixels a side).
+constexpr int MaxImageSide = 32000;
+QImage RenderGridImage(TCellEdi& grid, const GridPrintOptions& options);
