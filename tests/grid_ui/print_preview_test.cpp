@@ -1,4 +1,4 @@
-#include "dialog_driver.h"
+#include "support/dialog_driver.h"
 
 #include "grid/cell_edi.h"
 #include "grid/ui/arrow_spin_box.h"
