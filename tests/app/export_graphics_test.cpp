@@ -4,6 +4,7 @@
 #include "model/cp1250.h"
 #include "model/plan_kind.h"
 
+#include "export_cases.h"
 #include "support/pdf_probe.h"
 #include "support/test_paths.h"
 
@@ -17,12 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TableCase {
-    const char* Name;
-    std::vector<std::string> Options;
-    ExportTableParams Params;
-};
-
 // The sample's tables drawn as the printer draws them, to PDF (A4 pages)
 // and PNG (the whole table on one image); the files are kept under
 // artifacts/export/ for people to look at.
@@ -33,20 +28,7 @@ TEST(ExportGraphics, EveryTableOfTheSampleToPdfAndPng)
     ASSERT_TRUE(doc.Load(plan, DutyPlanFile, UnboundedDesktop()));
     const fs::path folder = ArtifactsFolder() / "export";
     fs::create_directories(folder);
-    const std::vector<TableCase> cases = {
-        {"duty-plan", {}, {}},
-        {"moments", {}, {}},
-        {"areas", {}, {}},
-        {"limits", {}, {}},
-        {"teacher-micro", {"--teacher", "3"}, {3, {}, {}, {}}},
-        {"area-micro", {"--area", "0"}, {{}, 0, {}, {}}},
-        {"room-micro", {"--room", "2"}, {{}, {}, 2, {}}},
-        {"who", {"--area", "1", "--moment", "2"}, {{}, 1, {}, 2}},
-        {"where", {"--teacher", "1", "--moment", "2"}, {1, {}, {}, 2}},
-        {"teachers-plan", {}, {}},
-        {"statistics", {}, {}},
-    };
-    for (const TableCase& c : cases) {
+    for (const ExportCase& c : ExportCases()) {
         SCOPED_TRACE(c.Name);
         const std::string title = ExportedTable(doc, *FindExportTable(c.Name), c.Params).Title();
         const QString expected = QString::fromStdString(Cp1250ToUtf8(title)).trimmed();

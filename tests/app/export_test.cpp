@@ -6,6 +6,7 @@
 #include "model/plan_kind.h"
 
 #include "app_fixture.h"
+#include "export_cases.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -67,30 +68,6 @@ std::string XmlEscaped(const std::string& text)
     return out;
 }
 
-// Every table a window shows, with the numbers it is shown for.
-struct TableCase {
-    const char* Name;
-    std::vector<std::string> Options;
-    ExportTableParams Params;
-};
-const std::vector<TableCase>& TableCases()
-{
-    static const std::vector<TableCase> cases = {
-        {"duty-plan", {}, {}},
-        {"moments", {}, {}},
-        {"areas", {}, {}},
-        {"limits", {}, {}},
-        {"teacher-micro", {"--teacher", "3"}, {3, {}, {}, {}}},
-        {"area-micro", {"--area", "0"}, {{}, 0, {}, {}}},
-        {"room-micro", {"--room", "2"}, {{}, {}, 2, {}}},
-        {"who", {"--area", "1", "--moment", "2"}, {{}, 1, {}, 2}},
-        {"where", {"--teacher", "1", "--moment", "2"}, {1, {}, {}, 2}},
-        {"teachers-plan", {}, {}},
-        {"statistics", {}, {}},
-    };
-    return cases;
-}
-
 // What a table shows in its first data cell with a text, and that cell's colour.
 struct ShownCell {
     std::string Text; // Windows-1250
@@ -119,7 +96,7 @@ protected:
         ASSERT_TRUE(doc.Load(plan, DutyPlanFile, UnboundedDesktop()));
     }
 
-    CliRun Export(const TableCase& c, const std::string& out, std::vector<std::string> extra = {})
+    CliRun Export(const ExportCase& c, const std::string& out, std::vector<std::string> extra = {})
     {
         std::vector<std::string> args = {"export", plan, "--table", c.Name, "-o", out};
         args.insert(args.end(), c.Options.begin(), c.Options.end());
@@ -136,7 +113,7 @@ protected:
 
 TEST_F(ExportTest, EveryTableAsTextHtmlAndASpreadsheetThatShowsItsCells)
 {
-    for (const TableCase& c : TableCases()) {
+    for (const ExportCase& c : ExportCases()) {
         SCOPED_TRACE(c.Name);
         ExportedTable table(doc, *FindExportTable(c.Name), c.Params);
         const ShownCell shown = FirstShownCell(table.Grid());

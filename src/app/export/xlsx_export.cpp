@@ -1,19 +1,14 @@
 #include "app/export/xlsx_export.h"
 
+#include "app/export/scratch_file.h"
 #include "grid/cell_edi.h"
 #include "model/cp1250.h"
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <tuple>
-#include <unistd.h>
 
 namespace {
 
@@ -109,18 +104,14 @@ std::string CellText(const TTekstOczka& cell)
 
 std::optional<std::vector<std::uint8_t>> TableXlsx(TCellEdi& grid, const std::string& title, std::string& problem)
 {
-    // The library writes a file; it is written aside and its bytes taken, so
+    // The library writes a file: it is written aside and its bytes taken, so
     // the caller saves them safely over the target.
-    std::error_code ec;
-    static std::atomic<int> counter{0};
-    const std::filesystem::path scratch = std::filesystem::temp_directory_path(ec) /
-                                          ("kordat-xlsx-" + std::to_string(::getpid()) + "-" +
-                                           std::to_string(counter++) + ".xlsx");
-    if (ec) {
+    const ScratchFile scratch(".xlsx");
+    if (!scratch.Valid()) {
         problem = "brak folderu plików tymczasowych";
         return std::nullopt;
     }
-    lxw_workbook* book = workbook_new(scratch.c_str());
+    lxw_workbook* book = workbook_new(scratch.Path().c_str());
     if (!book) {
         problem = "nie można utworzyć arkusza";
         return std::nullopt;
@@ -134,16 +125,16 @@ std::optional<std::vector<std::uint8_t>> TableXlsx(TCellEdi& grid, const std::st
     for (int col = c0; col < grid.ColCount(); ++col)
         worksheet_set_column_pixels(sheet, static_cast<lxw_col_t>(col - c0), static_cast<lxw_col_t>(col - c0),
                                     static_cast<std::uint32_t>(grid.ColWidth(col)), nullptr);
+    const TTekstOczka blank; // for a handler that left a cell without sub-cells
     for (int row = r0; row < grid.RowCount(); ++row) {
         const auto sheetRow = static_cast<lxw_row_t>(row - r0);
-        const TTekstOczka probe;
         int lines = 1;
         for (int col = c0; col < grid.ColCount(); ++col) {
             const bool header = row < grid.FixedRows() || col < grid.FixedCols();
             TTekstOczka cell(row == 0 || col == 0 ? grid.InfoKolor() : grid.OczkoKolor(), grid.DefaultJust(),
                              grid.DefaultJustVert());
             grid.RaiseContent(col, row, cell);
-            const TPodoczko& first = cell.Cells.Empty() ? probe.Cells[0] : cell.Cells[0];
+            const TPodoczko& first = cell.Cells.Empty() ? blank.Cells[0] : cell.Cells[0];
             const TFont& font = row == 0 || col == 0 ? grid.FontInfo() : grid.Font();
             lxw_format* format = formats.Of(first.Color, header, first.Just, first.JustVert, font);
             const std::string text = CellText(cell);
@@ -162,15 +153,12 @@ std::optional<std::vector<std::uint8_t>> TableXlsx(TCellEdi& grid, const std::st
                            static_cast<lxw_col_t>(std::max(grid.FixedCols() - c0, 0)));
 
     const lxw_error closed = workbook_close(book);
-    std::vector<std::uint8_t> bytes;
-    if (closed == LXW_NO_ERROR) {
-        std::ifstream in(scratch, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    std::filesystem::remove(scratch, ec);
-    if (closed != LXW_NO_ERROR || bytes.empty()) {
-        problem = closed != LXW_NO_ERROR ? lxw_strerror(closed) : "pusty arkusz";
+    if (closed != LXW_NO_ERROR) {
+        problem = lxw_strerror(closed);
         return std::nullopt;
     }
+    auto bytes = scratch.Bytes();
+    if (!bytes)
+        problem = "arkusz nie powstał";
     return bytes;
 }

@@ -1,5 +1,6 @@
 #include "app/export/graphic_export.h"
 
+#include "app/export/scratch_file.h"
 #include "grid/cell_edi.h"
 #include "grid/ui/grid_printing.h"
 #include "platform/qt/qt_font.h"
@@ -8,10 +9,7 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include <atomic>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <unistd.h>
 
 namespace {
@@ -61,26 +59,12 @@ GridPrintOptions ExportOptions(const std::string& title, int margin)
 
 std::optional<std::vector<std::uint8_t>> PdfBytes(TCellEdi& grid, const std::string& title, std::string& problem)
 {
-    static std::atomic<int> counter{0};
-    std::error_code ec;
-    const std::filesystem::path scratch = std::filesystem::temp_directory_path(ec) /
-                                          ("kordat-pdf-" + std::to_string(::getpid()) + "-" +
-                                           std::to_string(counter++) + ".pdf");
-    if (ec) {
-        problem = "brak folderu plików tymczasowych";
-        return std::nullopt;
-    }
-    const bool printed = PrintGridToPdf(grid, scratch.string(), ExportOptions(title, 10));
-    std::vector<std::uint8_t> bytes;
-    if (printed) {
-        std::ifstream in(scratch, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    std::filesystem::remove(scratch, ec);
-    if (bytes.empty()) {
+    const ScratchFile scratch(".pdf");
+    std::optional<std::vector<std::uint8_t>> bytes;
+    if (scratch.Valid() && PrintGridToPdf(grid, scratch.Path().string(), ExportOptions(title, 10)))
+        bytes = scratch.Bytes();
+    if (!bytes)
         problem = "nie udało się narysować stron PDF";
-        return std::nullopt;
-    }
     return bytes;
 }
 

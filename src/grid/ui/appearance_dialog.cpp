@@ -322,63 +322,39 @@ void Tffopcje::ApplyCellHeight(int value)
     Change();
 }
 
+bool Tffopcje::RunFontDialog(TFont& dialogFont, void (TCellEdi::*apply)(const TFont&))
+{
+    if (!Active())
+        return false;
+    // "Zastosuj" applies the font to its own target at once.
+    const auto chosen = CurrentDialogs().ChooseFont(this, dialogFont, [this, &dialogFont, apply](const TFont& font) {
+        if (!grid_)
+            return;
+        dialogFont = font;
+        (grid_->*apply)(font);
+        Change();
+    });
+    if (!chosen)
+        return false;
+    dialogFont = *chosen;
+    (grid_->*apply)(*chosen);
+    Change();
+    return true;
+}
+
 void Tffopcje::ChooseTableFont()
 {
-    if (!Active())
+    if (!RunFontDialog(fontDialog2_, &TCellEdi::SetFont))
         return;
-    const auto chosen = CurrentDialogs().ChooseFont(this, fontDialog2_, [this](const TFont& font) {
-        if (!grid_)
-            return;
-        fontDialog2_ = font;
-        grid_->SetFont(font);
-        Change();
-    });
-    if (!chosen)
-        return;
-    fontDialog2_ = *chosen;
-    grid_->SetFont(*chosen);
     if (checkBox2_->isChecked())
-        grid_->SetFontInfo(*chosen);
+        grid_->SetFontInfo(fontDialog2_);
     if (checkBox3_->isChecked())
-        grid_->SetFontKursor(*chosen);
-    Change();
+        grid_->SetFontKursor(fontDialog2_);
 }
 
-void Tffopcje::ChooseInfoFont()
-{
-    if (!Active())
-        return;
-    const auto chosen = CurrentDialogs().ChooseFont(this, fontDialog1_, [this](const TFont& font) {
-        if (!grid_)
-            return;
-        fontDialog1_ = font;
-        grid_->SetFontInfo(font);
-        Change();
-    });
-    if (!chosen)
-        return;
-    fontDialog1_ = *chosen;
-    grid_->SetFontInfo(*chosen);
-    Change();
-}
+void Tffopcje::ChooseInfoFont() { RunFontDialog(fontDialog1_, &TCellEdi::SetFontInfo); }
 
-void Tffopcje::ChooseCursorFont()
-{
-    if (!Active())
-        return;
-    const auto chosen = CurrentDialogs().ChooseFont(this, fontDialog3_, [this](const TFont& font) {
-        if (!grid_)
-            return;
-        fontDialog3_ = font;
-        grid_->SetFontKursor(font);
-        Change();
-    });
-    if (!chosen)
-        return;
-    fontDialog3_ = *chosen;
-    grid_->SetFontKursor(*chosen);
-    Change();
-}
+void Tffopcje::ChooseCursorFont() { RunFontDialog(fontDialog3_, &TCellEdi::SetFontKursor); }
 
 void Tffopcje::ChooseColour(int shape)
 {

@@ -61,6 +61,9 @@ public:
 
 private:
     void Load();
+    // Runs a font dialog on `dialogFont` and applies the chosen font with
+    // `apply`; false when cancelled.
+    bool RunFontDialog(TFont& dialogFont, void (TCellEdi::*apply)(const TFont&));
     void ApplyCellWidth(int percentOrWidth);
     void ApplyCellHeight(int percentOrHeight);
     void Change() { changed_ = true; }
