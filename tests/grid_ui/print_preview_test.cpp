@@ -222,6 +222,38 @@ TEST_F(PreviewTest, ATableThatDoesNotFitBelowStartsANewSheetAtTheTopMargin)
     EXPECT_TRUE(sheets[1].contains(QStringLiteral("Tabela B")));
 }
 
+TEST_F(PreviewTest, NothingIsPrintedOverATableOnTheSharedSheet)
+{
+    TCellEdi a;
+    MakeTable(a, "A", 5);
+    TCellEdi b;
+    MakeTable(b, "B", 400);
+    // The same table printed twice with the sheet kept: the second copy goes
+    // below the first.
+    Show(a, "Tabela A", [&] {
+        preview->EjectAfterTable().setChecked(false);
+        preview->Print();
+        const int first = preview->SheetOffset();
+        preview->Print();
+        EXPECT_GT(preview->SheetOffset(), first);
+        EXPECT_TRUE(preview->JobOpen());
+    });
+    // A page of a later row strip would sit at the top margin, over A: it
+    // goes to a sheet of its own.
+    Show(b, "Tabela B", [&] {
+        ASSERT_GE(preview->PageCount(), 3);
+        preview->ToPage().setValue(2);
+        preview->FromPage().setValue(2);
+        preview->Print();
+    });
+    EXPECT_FALSE(preview->JobOpen());
+    ASSERT_EQ(PdfPages(pdf), 2);
+    const QStringList sheets = PdfText(pdf).split(QChar(u'\f'));
+    EXPECT_EQ(sheets[0].count(QStringLiteral("Tabela A")), 2);
+    EXPECT_FALSE(sheets[0].contains(QStringLiteral("B ")));
+    EXPECT_TRUE(sheets[1].contains(QStringLiteral("[x=1 : y=2]")));
+}
+
 TEST_F(PreviewTest, OptionsAbandonAnOpenJobAndRefitTheBoxToTheNewPage)
 {
     TCellEdi grid;
