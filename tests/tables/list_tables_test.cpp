@@ -67,6 +67,7 @@ TEST(VariantListTable, RowsOnStatusColoursAndTheSortColumnMarked)
     EXPECT_EQ(Shown(grid, 1, 0).Text, ".....");
     EXPECT_EQ(Shown(grid, 2, 1).Text, "-1");
     EXPECT_EQ(Paint(grid, 3, 0, 30, 14).Triangles, 1);
+    EXPECT_EQ(Paint(grid, 3, 0, 30, 14).TriangleTip, 14 - 5);
     EXPECT_EQ(Paint(grid, 1, 0, 120, 14).Triangles, 0);
 
     table.SortBy(grid, 0);

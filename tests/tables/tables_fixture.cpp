@@ -75,8 +75,10 @@ PaintedMarks Paint(TCellEdi& grid, int col, int row, int width, int height)
     for (const auto& op : canvas.ops) {
         if (op.What == RecordingCanvas::Kind::Ellipse && op.Brush == clRed)
             ++marks.BanSigns;
-        if (op.What == RecordingCanvas::Kind::Polygon && op.Brush == clBlack)
+        if (op.What == RecordingCanvas::Kind::Polygon && op.Brush == clBlack) {
             ++marks.Triangles;
+            marks.TriangleTip = op.Points.back().Y;
+        }
         if (op.What == RecordingCanvas::Kind::FillRect && op.Rect.Bottom - op.Rect.Top < height)
             marks.Bars.emplace_back(op.Brush, op.Rect.Bottom - op.Rect.Top);
     }

@@ -30,5 +30,6 @@ struct PaintedMarks {
     std::vector<int> BarsOf(TColor colour) const;
     std::vector<std::pair<TColor, int>> Bars; // colour, height of each bar
     int Triangles = 0;
+    int TriangleTip = -1; // the y of the last triangle's tip
 };
 PaintedMarks Paint(TCellEdi& grid, int col, int row, int width, int height);

@@ -49,20 +49,15 @@ int RunCandidates(const CandidatesArgs& args, CliStreams& io)
 {
     std::string problem;
     const std::optional<int> area = ParseIndex(args.Area, problem);
-    if (!area) {
-        io.Err << "kordat-cli: błędne wywołanie: --area: " << problem << '\n';
-        return CliStatus::Usage;
-    }
+    if (!area)
+        return UsageError(io.Err, "--area: " + problem);
     const std::optional<int> moment = ParseIndex(args.Moment, problem);
-    if (!moment) {
-        io.Err << "kordat-cli: błędne wywołanie: --moment: " << problem << '\n';
-        return CliStatus::Usage;
-    }
+    if (!moment)
+        return UsageError(io.Err, "--moment: " + problem);
     const std::optional<int> sortKey = SortKey(args.Sort);
     if (!sortKey) {
-        io.Err << "kordat-cli: błędne wywołanie: --sort: nieznany klucz „" << args.Sort
-               << "”; do wyboru: moc (strength), nauczyciel (teacher), komunikat (reason)\n";
-        return CliStatus::Usage;
+        return UsageError(io.Err, "--sort: nieznany klucz „" + args.Sort +
+                                      "”; do wyboru: moc (strength), nauczyciel (teacher), komunikat (reason)");
     }
 
     TDokument doc;
@@ -71,10 +66,8 @@ int RunCandidates(const CandidatesArgs& args, CliStreams& io)
     const TDyzury& table = doc.Dyzurowanie.Dyzury;
     for (const auto& outside : {IndexOutsideTable(*area, table.TableColumns(), "--area", AreaNoun),
                                 IndexOutsideTable(*moment, table.TableRows(), "--moment", MomentNoun)}) {
-        if (outside) {
-            io.Err << "kordat-cli: błędne wywołanie: " << *outside << '\n';
-            return CliStatus::Usage;
-        }
+        if (outside)
+            return UsageError(io.Err, *outside);
     }
     if (!DutyDataFits(doc.Szkola, doc.Dyzurowanie)) {
         ReportFileError(io.Err, PlanFileRole(DutyPlanFile), args.In,

@@ -14,32 +14,44 @@ namespace {
 class StreamReporter : public ErrorReporter {
 public:
     explicit StreamReporter(std::ostream& err) : err_(err) {}
-    void ShowError(int code) override { err_ << "kordat-cli:" << ErrorMessage(code) << " (błąd " << code << ")\n"; }
+    void ShowError(int code) override
+    {
+        // Code 8's message sends the user to the desktop program's help.
+        err_ << "kordat-cli:" << (code == ErrorCode::Unknown ? std::string_view(" nieoczekiwany błąd") : ErrorMessage(code))
+             << " (błąd " << code << ")\n";
+    }
 
 private:
     std::ostream& err_;
 };
 
-// Help in Polish: the parser's own labels translated.
-std::shared_ptr<CLI::Formatter> PolishFormatter()
-{
-    auto f = std::make_shared<CLI::Formatter>();
-    f->label("Usage", "Użycie");
-    f->label("OPTIONS", "OPCJE");
-    f->label("SUBCOMMAND", "POLECENIE");
-    f->label("SUBCOMMANDS", "POLECENIA");
-    f->label("Positionals", "Argumenty");
-    f->label("REQUIRED", "(wymagane)");
-    f->label("Needs", "Wymaga");
-    f->label("Excludes", "Wyklucza");
-    f->column_width(34);
-    return f;
-}
+// Help in Polish: the parser's own labels translated; a positional shows its
+// name alone (its usage line already says it is needed).
+class PolishFormatter : public CLI::Formatter {
+public:
+    PolishFormatter()
+    {
+        label("Usage", "Użycie");
+        label("OPTIONS", "OPCJE");
+        label("SUBCOMMAND", "POLECENIE");
+        label("SUBCOMMANDS", "POLECENIA");
+        label("Positionals", "Argumenty");
+        label("REQUIRED", "(wymagane)");
+        label("Needs", "Wymaga");
+        label("Excludes", "Wyklucza");
+        column_width(34);
+    }
+    std::string make_option_opts(const CLI::Option* option) const override
+    {
+        return option->get_positional() ? std::string() : CLI::Formatter::make_option_opts(option);
+    }
+};
 
-int UsageError(CliStreams& io, const std::string& where, const std::string& message)
+// A wrong command line, with where to read how it goes.
+int UsageErrorWithHelp(CliStreams& io, const std::string& where, const std::string& message)
 {
-    io.Err << "kordat-cli: błędne wywołanie: " << message << "\nPomoc: kordat-cli " << where
-           << (where.empty() ? "" : " ") << "--help\n";
+    UsageError(io.Err, message);
+    io.Err << "Pomoc: kordat-cli " << where << (where.empty() ? "" : " ") << "--help\n";
     return CliStatus::Usage;
 }
 
@@ -51,18 +63,24 @@ std::vector<std::string> CommandNames(const std::vector<CliCommand>& commands)
     return names;
 }
 
+// "polecenia: convert new …"
+std::string CommandList(const std::vector<CliCommand>& commands)
+{
+    std::string text = "polecenia:";
+    for (const std::string& name : CommandNames(commands))
+        text += " " + name;
+    return text;
+}
+
 std::string UnknownCommand(const std::string& word, const std::vector<CliCommand>& commands)
 {
-    std::string text = "nieznane polecenie „" + word + "”";
+    const std::string text = "nieznane polecenie „" + word + "”";
     if (word == "help" || word == "pomoc")
         return text + "; pomoc: kordat-cli --help";
     const std::vector<std::string> names = CommandNames(commands);
     if (const std::string near = ClosestName(word, names); !near.empty())
         return text + "; czy chodziło o " + near + "?";
-    text += "; polecenia:";
-    for (const std::string& name : names)
-        text += " " + name;
-    return text;
+    return text + "; " + CommandList(commands);
 }
 
 int Run(const std::vector<std::string>& args, CliStreams& io)
@@ -70,22 +88,18 @@ int Run(const std::vector<std::string>& args, CliStreams& io)
     CLI::App app("Kordat — plan dyżurów nauczycieli bez okien: konwersja, nowy plan z planu lekcji, "
                  "wpisywanie automatyczne, kandydaci do dyżuru, opis pliku, obciążenie nauczycieli.",
                  "kordat-cli");
-    app.formatter(PolishFormatter());
+    app.formatter(std::make_shared<PolishFormatter>());
     app.option_defaults()->group("Opcje");
     app.set_help_flag("-h,--help", "pokaż pomoc i zakończ")->group("Opcje");
     bool version = false;
     app.add_flag("--version", version, "pokaż wersję programu i zakończ");
     app.require_subcommand(0, 1);
     app.allow_extras();
-    app.footer("Rejony i momenty mają numery od 0, w kolejności pliku (kordat-cli info PLIK je wypisuje).\n"
-               "Nazwy plików są względem bieżącego folderu.\n"
-               "Status wyjścia: 0 powodzenie, 1 nie udał się odczyt lub zapis pliku albo wypisanie wyniku, "
-               "2 błędne wywołanie.\n"
-               "Pomoc polecenia: kordat-cli POLECENIE --help");
-
     std::vector<CliCommand> commands;
     for (CommandFactory add : AllCommands)
         commands.push_back(add(app));
+    app.footer("Rejony i momenty mają numery od 0, w kolejności pliku (wypisuje je kordat-cli info PLIK).\n" +
+               std::string(CommandFooter) + "\nPomoc polecenia: kordat-cli POLECENIE --help");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
@@ -96,9 +110,9 @@ int Run(const std::vector<std::string>& args, CliStreams& io)
     } catch (const CLI::ParseError& e) {
         for (const CliCommand& c : commands) {
             if (c.Parser->parsed())
-                return UsageError(io, c.Parser->get_name(), PolishParseError(e, *c.Parser));
+                return UsageErrorWithHelp(io, c.Parser->get_name(), PolishParseError(e, *c.Parser));
         }
-        return UsageError(io, "", PolishParseError(e, app));
+        return UsageErrorWithHelp(io, "", PolishParseError(e, app));
     }
 
     const CliCommand* chosen = nullptr;
@@ -109,21 +123,17 @@ int Run(const std::vector<std::string>& args, CliStreams& io)
     if (const std::vector<std::string> leftovers = app.remaining(); !leftovers.empty()) {
         const std::string& first = leftovers.front();
         if (chosen == nullptr && !first.empty() && first[0] != '-')
-            return UsageError(io, "", UnknownCommand(first, commands));
-        return UsageError(io, "", LeftoverMessage(leftovers, app));
+            return UsageErrorWithHelp(io, "", UnknownCommand(first, commands));
+        return UsageErrorWithHelp(io, "", LeftoverMessage(leftovers, app));
     }
     if (version) {
         io.Out << "kordat-cli " << KORDAT_VERSION << '\n';
         return CliStatus::Ok;
     }
-    if (chosen == nullptr) {
-        std::string text = "brak polecenia; polecenia:";
-        for (const std::string& name : CommandNames(commands))
-            text += " " + name;
-        return UsageError(io, "", text);
-    }
+    if (chosen == nullptr)
+        return UsageErrorWithHelp(io, "", "brak polecenia; " + CommandList(commands));
     if (const std::vector<std::string> leftovers = chosen->Parser->remaining(); !leftovers.empty())
-        return UsageError(io, chosen->Parser->get_name(), LeftoverMessage(leftovers, *chosen->Parser));
+        return UsageErrorWithHelp(io, chosen->Parser->get_name(), LeftoverMessage(leftovers, *chosen->Parser));
     return chosen->Run(io);
 }
 

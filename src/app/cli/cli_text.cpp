@@ -15,6 +15,11 @@ constexpr const char* WeekDayNames[] = {"poniedziałek", "wtorek", "środa", "cz
 
 } // namespace
 
+std::string_view WeekDayName(int day)
+{
+    return WeekDayNames[((day % 7) + 7) % 7];
+}
+
 std::size_t Utf8Width(std::string_view text)
 {
     std::size_t n = 0;
@@ -49,16 +54,21 @@ std::string DateText(double oleDate)
     return std::string(buffer) + " (" + WeekdayNames[(weekday - 1 + 7) % 7] + ")";
 }
 
+std::string HourText(const TDni& week, int slot)
+{
+    if (slot < 0 || slot >= week.SlotCount())
+        return {};
+    const auto [day, hour] = week.DayHourOf(slot);
+    const std::string& label = week.Days[static_cast<std::size_t>(day)].Hours[static_cast<std::size_t>(hour)].Label;
+    return label.empty() ? std::to_string(hour + 1) : Cp1250ToUtf8(label);
+}
+
 std::string MomentText(const TDokument& doc, int moment)
 {
     const TDni& week = doc.Szkola.Dni;
     std::string text;
     if (moment >= 0 && moment < week.SlotCount()) {
-        const auto [day, hour] = week.DayHourOf(moment);
-        text = WeekDayNames[day % 7];
-        const std::string& label =
-            week.Days[static_cast<std::size_t>(day)].Hours[static_cast<std::size_t>(hour)].Label;
-        text += ", godz. " + (label.empty() ? std::to_string(hour + 1) : Cp1250ToUtf8(label));
+        text = std::string(WeekDayName(week.DayHourOf(moment).first)) + ", godz. " + HourText(week, moment);
     }
     if (moment >= 0 && moment < doc.Dyzurowanie.MomentCount()) {
         const std::string& name = doc.Dyzurowanie.Momenty[static_cast<std::size_t>(moment)].Name;

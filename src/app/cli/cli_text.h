@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+class TDni;
 class TDokument;
 
 // Text helpers of kordat-cli's output (UTF-8).
@@ -12,6 +13,13 @@ std::size_t Utf8Width(std::string_view text);
 // The text padded with spaces to `width` characters, on the right or the left.
 std::string PadRight(std::string_view text, std::size_t width);
 std::string PadLeft(std::string_view text, std::size_t width);
+
+// The name of the week's day `day` (0 Monday … 6 Sunday, then round again).
+std::string_view WeekDayName(int day);
+
+// The lesson hour of a slot as the timetable labels it (its number from 1
+// when it has no label); empty for a slot outside the week.
+std::string HourText(const TDni& week, int slot);
 
 // An OLE date as "1.09.2025 (poniedziałek)".
 std::string DateText(double oleDate);

@@ -9,6 +9,7 @@ CLI::App* AddCommand(CLI::App& app, const char* name, const char* description)
     CLI::App* command = app.add_subcommand(name, description);
     command->group("Polecenia");
     command->get_help_ptr()->group("Opcje");
+    command->footer(CommandFooter);
     // Unknown words stay in remaining() and are named by the caller, in Polish.
     command->allow_extras();
     return command;
@@ -26,6 +27,12 @@ void AddOutputOptions(CLI::App* command, OutputArgs& output, bool withForce)
         command->add_flag("--force", output.Force,
                           "zapisz także wtedy, gdy plik wynikowy jest jednym z plików wejściowych (nadpisze go)");
     }
+}
+
+int UsageError(std::ostream& err, const std::string& message)
+{
+    err << "kordat-cli: błędne wywołanie: " << message << '\n';
+    return CliStatus::Usage;
 }
 
 int FinishOutput(int status, CliStreams& io)

@@ -39,6 +39,11 @@ inline constexpr const char* List = "LISTA"; // names separated by commas
 inline constexpr const char* Key = "KLUCZ"; // one name from a short list
 } // namespace CliWords
 
+// The end of every help page.
+inline constexpr const char* CommandFooter =
+    "Nazwy plików są względem bieżącego folderu.\n"
+    "Status wyjścia: 0 powodzenie, 1 nie udał się odczyt lub zapis pliku albo wypisanie wyniku, 2 błędne wywołanie.";
+
 // A new command with the shared look of its help.
 CLI::App* AddCommand(CLI::App& app, const char* name, const char* description);
 
@@ -53,6 +58,10 @@ struct OutputArgs {
 };
 // -o/--output PLIK (required), and --force when the command offers it.
 void AddOutputOptions(CLI::App* command, OutputArgs& output, bool withForce);
+
+// Says that the command line is wrong ("kordat-cli: błędne wywołanie: …")
+// and returns CliStatus::Usage.
+int UsageError(std::ostream& err, const std::string& message);
 
 // Ends a command: flushes its results and, when they could not be written
 // (a full disk, a closed pipe), says so and returns FileFailed instead of

@@ -16,28 +16,24 @@ namespace {
 struct FillArgs {
     std::string In;
     OutputArgs Output;
-    std::string Areas; // empty: every area
-    std::string Moments; // empty: every moment
+    std::optional<std::string> Areas; // none: every area
+    std::optional<std::string> Moments; // none: every moment
+    std::string AreasText;
+    std::string MomentsText;
     bool OnlyEmpty = false;
 };
 
 // The option's range checked against the table, or the whole table when the
 // option was not given. Writes the reason and returns none when it does not fit.
-std::optional<IndexRange> TableRange(const std::string& text, const char* option, int count, const PolishNoun& noun,
-                                     std::ostream& err)
+std::optional<IndexRange> TableRange(const std::optional<std::string>& given, const char* option, int count,
+                                     const PolishNoun& noun, std::ostream& err)
 {
-    if (text.empty())
+    if (!given)
         return IndexRange{0, count - 1};
     std::string problem;
-    const std::optional<IndexRange> range = ParseIndexRange(text, problem);
-    if (!range) {
-        err << "kordat-cli: błędne wywołanie: " << option << ": " << problem << '\n';
-        return std::nullopt;
-    }
-    if (const auto outside = RangeOutsideTable(*range, count, option, text, noun)) {
-        err << "kordat-cli: błędne wywołanie: " << *outside << '\n';
-        return std::nullopt;
-    }
+    const std::optional<IndexRange> range = RangeInTable(*given, option, count, noun, problem);
+    if (!range)
+        UsageError(err, problem);
     return range;
 }
 
@@ -105,13 +101,19 @@ CliCommand AddFillCommand(CLI::App& app)
         "wypełniono i ile dyżurów oddano innym nauczycielom.");
     AddFileArgument(command, args->In, "plik planu dyżurów");
     AddOutputOptions(command, args->Output, true);
-    command->add_option("--areas", args->Areas,
+    CLI::Option* areas = command->add_option("--areas", args->AreasText,
                         "rejony: numer albo zakres OD:DO włącznie, numerowane od 0 (domyślnie wszystkie)")
         ->type_name(CliWords::Range);
-    command->add_option("--moments", args->Moments,
+    CLI::Option* moments = command->add_option("--moments", args->MomentsText,
                         "momenty: numer albo zakres OD:DO włącznie, numerowane od 0 (domyślnie wszystkie)")
         ->type_name(CliWords::Range);
     command->add_flag("--only-empty", args->OnlyEmpty,
                       "tylko puste komórki; wpisane dyżury zostają (drugie uruchomienie niczego nie zmienia)");
-    return {command, [args](CliStreams& io) { return RunFill(*args, io); }};
+    return {command, [args, areas, moments](CliStreams& io) {
+                if (areas->count() > 0)
+                    args->Areas = args->AreasText;
+                if (moments->count() > 0)
+                    args->Moments = args->MomentsText;
+                return RunFill(*args, io);
+            }};
 }

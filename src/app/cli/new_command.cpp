@@ -84,15 +84,12 @@ int RunNew(const NewArgs& args, CliStreams& io)
         std::string unknown;
         keep = ParseKeepList(args.Keep, unknown);
         if (!keep) {
-            io.Err << "kordat-cli: błędne wywołanie: --keep: nieznana nazwa „" << unknown
-                   << "”; do wyboru: momenty, rejony, limity, plan (albo moments, areas, limits, plan), "
-                      "oddzielone przecinkami\n";
-            return CliStatus::Usage;
+            return UsageError(io.Err, "--keep: nieznana nazwa „" + unknown +
+                                          "”; do wyboru: momenty, rejony, limity, plan (albo moments, areas, limits, "
+                                          "plan), oddzielone przecinkami");
         }
-        if (args.From.empty()) {
-            io.Err << "kordat-cli: błędne wywołanie: --keep wymaga --from (ocalić można tylko dane starego planu)\n";
-            return CliStatus::Usage;
-        }
+        if (args.From.empty())
+            return UsageError(io.Err, "--keep wymaga --from (ocalić można tylko dane starego planu)");
     }
     if (const auto status = CheckOutput(args.Output, {args.Timetable, args.From}, io.Err))
         return *status;

@@ -18,8 +18,6 @@ constexpr PolishNoun DayNoun{"dzień", "dni", "dni"};
 constexpr PolishNoun HourNoun{"godzina lekcyjna", "godziny lekcyjne", "godzin lekcyjnych"};
 constexpr PolishNoun CellNoun{"komórka", "komórki", "komórek"};
 
-constexpr const char* DayNames[] = {"poniedziałek", "wtorek", "środa", "czwartek", "piątek", "sobota", "niedziela"};
-
 struct CellCounts {
     int Filled = 0;
     int Empty = 0;
@@ -82,11 +80,8 @@ void PrintMoments(const TDokument& doc, std::ostream& out)
         Row row{std::to_string(m), "", "", Cp1250ToUtf8(moment.Name), std::to_string(moment.Minutes),
                 moment.IsLong() ? "tak" : ""};
         if (m < week.SlotCount()) {
-            const auto [day, hour] = week.DayHourOf(m);
-            row.Day = DayNames[day % 7];
-            const std::string& label =
-                week.Days[static_cast<std::size_t>(day)].Hours[static_cast<std::size_t>(hour)].Label;
-            row.Hour = label.empty() ? std::to_string(hour + 1) : Cp1250ToUtf8(label);
+            row.Day = WeekDayName(week.DayHourOf(m).first);
+            row.Hour = HourText(week, m);
         }
         rows.push_back(std::move(row));
     }
@@ -119,7 +114,7 @@ void PrintPlanSummary(const TDokument& doc, int kind, const std::string& file, s
     for (int d = 0; d < week.DayCount(); ++d) {
         if (week.HourCount(d) == 0)
             continue;
-        out << "  " << DayNames[d % 7] << ": " << Counted(week.HourCount(d), HourNoun) << '\n';
+        out << "  " << WeekDayName(d) << ": " << Counted(week.HourCount(d), HourNoun) << '\n';
     }
     out << "Nauczyciele: " << school.TeacherCount() << '\n';
     out << "Oddziały: " << school.ClassCount() << '\n';

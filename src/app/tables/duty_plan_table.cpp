@@ -21,7 +21,7 @@ constexpr int RightButton = 2;
 DutyPlanTable::DutyPlanTable(TDokument& doc) : doc_(doc), assignment_(doc.Szkola, doc.Dyzurowanie)
 {
     assignment_.CellChanged = [this](int area, int moment) {
-        if (grid_)
+        if (grid_ && !wholeRefresh_)
             grid_->OdswiezCell(area + 1, moment + 1);
     };
 }
@@ -86,7 +86,7 @@ bool DutyPlanTable::EnterByHand(TCellEdi& grid, int firstLetter)
     // A cursor on a title or outside the table names no teacher: all are offered.
     if (!assignment_.EnterByHand(CursorTeacher(grid), firstLetter, grid.Kury() - 1, selection))
         return false;
-    doc_.Ogolne().Modified = 1;
+    AfterChange();
     return true;
 }
 
@@ -111,8 +111,16 @@ bool DutyPlanTable::FillAutomatically(TCellEdi& grid)
     grid_ = &grid;
     GridSelectionWalk selection(grid);
     const bool showList = doc_.Okna.Automat == 0;
-    if (!assignment_.FillAutomatically(showList, selection, load_))
+    // Without the list nobody looks at the cells while they fill: one
+    // repaint at the end beats thousands of cell invalidations. With the list
+    // each cell shows its teacher before the next list opens.
+    wholeRefresh_ = !showList;
+    const bool changed = assignment_.FillAutomatically(showList, selection, load_);
+    wholeRefresh_ = false;
+    if (!changed)
         return false;
+    if (!showList)
+        grid.OdswiezAll();
     AfterChange();
     return true;
 }
@@ -129,7 +137,8 @@ void DutyPlanTable::ToggleBans(TCellEdi& grid)
         doc_.Dyzurowanie.Dyzury.Set(x - 1, y - 1, v == EntryBan ? NoIndex : EntryBan);
         grid.OdswiezCell(x, y);
     }
-    doc_.Ogolne().Modified = 1;
+    // A ban removes the teacher it replaces, so the load follows.
+    AfterChange();
 }
 
 bool DutyPlanTable::Action(TCellEdi& grid, int x, int y, std::uint16_t& key, int button)

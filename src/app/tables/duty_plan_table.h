@@ -17,8 +17,9 @@ struct TTekstOczka;
 //
 // The table keeps the window's teacher load ("Gdzie dyżuruje?" shows it) and
 // the assignment with its two lists; a window plugs its list dialogs into
-// Assignment(). Every command sets Modified where the window's would and
-// refreshes the cells it changed; the caller refreshes the linked views.
+// Assignment(). Every command that may change the table sets Modified,
+// recomputes the load and refreshes the cells it changed; the caller
+// refreshes the linked views.
 class DutyPlanTable final : public TableContent {
 public:
     explicit DutyPlanTable(TDokument& doc);
@@ -68,4 +69,5 @@ private:
     DutyAssignment assignment_;
     TeacherLoad load_;
     TCellEdi* grid_ = nullptr;
+    bool wholeRefresh_ = false;
 };

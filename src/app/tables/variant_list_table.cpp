@@ -25,7 +25,7 @@ void VariantListTable::Bind(TCellEdi& grid)
         if (!canvas || y != -1 || x != list_.SortKey || x < 0 || x >= Columns)
             return;
         // Centred, its tip 5 pixels above the title's bottom.
-        CellMarker(*canvas, x0, y0, sender.SzerIo(x), sender.WysInfo() - 5).Triangle(1, 2, false, clBlack);
+        CellMarker(*canvas, x0, y0, sender.SzerIo(x), sender.WysInfo()).Triangle(1, 2, false, clBlack);
     };
     grid.OnTopInfoAkcja = [this](TCellEdi& sender, int x, int, TShiftState) { SortBy(sender, x); };
     CopyShownTexts(grid);

@@ -21,7 +21,8 @@ ChoiceListDialog::ChoiceListDialog(AppContext& app, QWidget* parent) : QDialog(p
     app_.Hub.Duty.Choices = this;
     resize(300, 360);
 
-    auto* panel = new QHBoxLayout;
+    auto* panelWidget = new QWidget(this);
+    auto* panel = new QHBoxLayout(panelWidget);
     panel->setContentsMargins(4, 2, 4, 2);
     QToolButton* take = AddFlatButton(*panel, this, QStringLiteral("Wpisz"), QStringLiteral("Wpisz wariant i zamknij"));
     QToolButton* close = AddFlatButton(*panel, this, QStringLiteral("Zamknij"), QStringLiteral("Zamknij"));
@@ -30,17 +31,14 @@ ChoiceListDialog::ChoiceListDialog(AppContext& app, QWidget* parent) : QDialog(p
     filter_ = new QLabel(this);
     filter_->setToolTip(QStringLiteral("Filtr"));
     filter_->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    filter_->setMinimumWidth(48);
+    count_->setMinimumWidth(32);
     panel->addStretch();
     panel->addWidget(filter_);
     panel->addSpacing(12);
     panel->addWidget(count_);
 
-    grid_ = new TCellEdiWidget(Grid(), this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addLayout(panel);
-    layout->addWidget(grid_, 1);
+    grid_ = PanelOverGrid(*this, panelWidget, Grid());
 
     connect(take, &QToolButton::clicked, this, &QDialog::accept);
     connect(close, &QToolButton::clicked, this, &QDialog::reject);

@@ -2,6 +2,7 @@
 
 #include "app/dokument.h"
 #include "app/ui/options_dialog.h"
+#include "app/ui/view_window_parts.h"
 #include "app/ui/window_hub.h"
 #include "grid/ui/cell_edi_widget.h"
 #include "platform/qt/qt_text.h"
@@ -9,7 +10,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -61,7 +62,8 @@ TCellEdi& DutyPlanWindow::Grid() { return app_.Doc.Okna[WindowId::DutyPlan].Grid
 
 void DutyPlanWindow::Build()
 {
-    auto* toolbar = new QHBoxLayout;
+    auto* toolbarWidget = new QWidget(this);
+    auto* toolbar = new QHBoxLayout(toolbarWidget);
     toolbar->setContentsMargins(4, 4, 4, 4);
     toolbar->setSpacing(2);
     auto addButton = [&](const QString& text, const QString& hint) {
@@ -95,23 +97,24 @@ void DutyPlanWindow::Build()
         commands_[static_cast<std::size_t>(i)] = button;
     }
 
-    grid_ = new TCellEdiWidget(Grid(), this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addLayout(toolbar);
-    layout->addWidget(grid_, 1);
+    grid_ = PanelOverGrid(*this, toolbarWidget, Grid());
 
-    // The window sees these keys before the grid.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
-    for (int v = 0; v < 4; ++v) {
-        auto* key = new QShortcut(QKeySequence(Qt::Key_1 + v), this);
-        connect(key, &QShortcut::activated, this, [this, v] {
-            views_[static_cast<std::size_t>(v)]->toggle();
-            RefreshLinkedViews();
-        });
-    }
+    // The window sees these keys before the grid: Esc closes, 1 to 4 switch
+    // their view buttons. No key switches the statistics.
+    PreviewKeys(*grid_, [this](const QKeyEvent& event) {
+        if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            return false;
+        if (event.key() == Qt::Key_Escape) {
+            close();
+            return true;
+        }
+        const int v = event.key() - Qt::Key_1;
+        if (v < 0 || v >= 4)
+            return false;
+        views_[static_cast<std::size_t>(v)]->toggle();
+        RefreshLinkedViews();
+        return true;
+    });
     Reload();
 }
 

@@ -1,8 +1,15 @@
 #include "app/ui/kordat_app.h"
 
 #include "app/command_line.h"
+#include "app/ui/choice_list_dialog.h"
+#include "app/ui/duty_plan_window.h"
 #include "app/ui/help_key.h"
 #include "app/ui/main_window.h"
+#include "app/ui/micro_plan_window.h"
+#include "app/ui/statistics_window.h"
+#include "app/ui/svg_icon.h"
+#include "app/ui/teachers_duty_plan_window.h"
+#include "app/ui/variant_list_dialog.h"
 #include "grid/ui/print_preview.h"
 #include "grid/ui/table_dialogs.h"
 #include "model/errors.h"
@@ -56,6 +63,17 @@ KordatApp::KordatApp(TParametryUruchomieniowe params)
         InstallHelpKey(dialogs.Appearance(), help_, Tffopcje::HelpContext);
     };
     main_ = std::make_unique<Tffdmain>(context_);
+    // The main window's own four micro plans, then the windows in the
+    // program's start-up order.
+    for (MicroPlanKind kind : {MicroPlanKind::AreaDuties, MicroPlanKind::RoomLessons, MicroPlanKind::WhoIsOnDuty,
+                               MicroPlanKind::WhereOnDuty})
+        windows_.push_back(std::make_unique<MicroPlanWindow>(context_, kind));
+    windows_.push_back(std::make_unique<MicroPlanWindow>(context_, MicroPlanKind::TeacherLessons));
+    windows_.push_back(std::make_unique<DutyPlanWindow>(context_));
+    windows_.push_back(std::make_unique<ChoiceListDialog>(context_));
+    windows_.push_back(std::make_unique<VariantListDialog>(context_));
+    windows_.push_back(std::make_unique<TeachersDutyPlanWindow>(context_));
+    windows_.push_back(std::make_unique<StatisticsWindow>(context_));
     if (doc_.Ogolne().RunParameters.FileGiven)
         main_->SetStartFile(QFile::decodeName(QByteArray::fromStdString(doc_.Ogolne().RunParameters.FileName)));
     main_->EnableDataCommands(false);
@@ -68,7 +86,9 @@ int RunKordat(int argc, char** argv)
     IgnoreFileSizeLimitSignal();
     KordatApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kordat"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("kordat"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(KORDAT_APP_ID));
+    // The menu entry's icon (packaging/kordat.svg) on every window.
+    QApplication::setWindowIcon(SvgIcon(QStringLiteral(":/icons/kordat.svg")));
     LoadPolishTranslations(app);
     QtBusyCursor busyCursor;
     SetBusyCursor(&busyCursor);

@@ -6,6 +6,9 @@
 #include "platform/qt/help_topics.h"
 
 #include <memory>
+#include <vector>
+
+class QWidget;
 
 class Tffdmain;
 
@@ -30,6 +33,9 @@ private:
     WindowHub hub_;
     AppContext context_;
     std::unique_ptr<Tffdmain> main_;
+    // The other windows, in the order they were created; they go before the
+    // hub and the document they use.
+    std::vector<std::unique_ptr<QWidget>> windows_;
 };
 
 // The program: the application title, Qt's Polish texts, the windows, the

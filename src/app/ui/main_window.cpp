@@ -72,6 +72,8 @@ Tffdmain::Tffdmain(AppContext& app)
         app_.Hub.PlanReplaced();
     };
     app_.Hub.Register(WindowId::Main, this);
+    // "Zapisz" of the duty plan window saves as the menu's does.
+    app_.Hub.SavePlan = [this] { SaveCurrent(); };
 
     // The client area of toolbar, an empty band and the status bar, below the menu.
     setFixedSize(287, 129 + menuBar()->sizeHint().height());
@@ -230,7 +232,7 @@ void Tffdmain::OpenWindow(WindowId id)
 void Tffdmain::Brzmieniamomentwdyurowania1Click() { OpenWindow(WindowId::Moments); }
 void Tffdmain::Rejony1Click() { OpenWindow(WindowId::Areas); }
 void Tffdmain::Limitygodzindyurowania1Click() { OpenWindow(WindowId::Limits); }
-void Tffdmain::Dyury1Click() { OpenWindow(WindowId::DutyPlan); }
+void Tffdmain::Dyury1Click() { app_.Hub.ShowDutyPlan(); }
 
 void Tffdmain::Info1Click()
 {

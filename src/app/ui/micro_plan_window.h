@@ -1,16 +1,14 @@
 #pragma once
 
 #include "app/tables/micro_plan_table.h"
-#include "app/ui/kordat_window.h"
+#include "app/ui/table_view_window.h"
 
 class QLabel;
-class QToolButton;
-class TCellEdiWidget;
 
 // A micro plan (Tffddysp): one teacher's, room's or area's week under a
-// heading, with "Drukuj", "Zakaz dyżurowania" and "Koniec". Five of them
+// heading, with "Drukuj", "Koniec" and "Zakaz dyżurowania". Five of them
 // exist, one per kind; each fills its own ShowMicroPlan slot on the hub.
-class MicroPlanWindow final : public KordatWindow {
+class MicroPlanWindow final : public TableViewWindow {
 public:
     static constexpr int HelpContextNumber = 220;
 
@@ -20,20 +18,17 @@ public:
     void ShowMicroPlan(int mode, int index, int moment);
 
     MicroPlanTable& Table() { return table_; }
-    TCellEdiWidget* GridWidget() const { return grid_; }
     QLabel* Heading() const { return heading_; }
     QToolButton* BanButton() const { return ban_; }
 
 protected:
-    void Build() override;
-    void Reload() override;
+    bool AddPanelItems(QHBoxLayout& panel) override;
+    void InstallEvents(TCellEdi& grid) override;
+    bool EscapeCloses() const override { return true; }
+    std::string PrintTitle() const override { return table_.Heading(); }
 
 private:
-    TCellEdi& Grid();
-
     MicroPlanTable table_;
-    TCellEdiWidget* grid_ = nullptr;
     QLabel* heading_ = nullptr;
-    QToolButton* print_ = nullptr;
     QToolButton* ban_ = nullptr;
 };

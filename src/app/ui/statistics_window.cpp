@@ -1,66 +1,21 @@
 #include "app/ui/statistics_window.h"
 
-#include "app/dokument.h"
-#include "app/ui/view_window_parts.h"
 #include "app/ui/window_hub.h"
-#include "grid/ui/cell_edi_widget.h"
 #include "platform/qt/qt_text.h"
 
-#include <QHBoxLayout>
-#include <QToolButton>
-#include <QVBoxLayout>
-
 StatisticsWindow::StatisticsWindow(AppContext& app, QWidget* parent)
-    : KordatWindow(app, HelpContextNumber, parent), table_(app.Doc)
+    : TableViewWindow(app, HelpContextNumber, WindowId::Statistics, table_, QStringLiteral("Koniec"),
+                      GridAppearanceFlags{true, false, false, false}, 40, parent),
+      table_(app.Doc)
 {
     setWindowTitle(ToQString(table_.Title()));
-    MakeFollowingView(*this);
     resize(427, 273);
-    app_.Hub.Register(WindowId::Statistics, this);
-    app_.Hub.AddPlanListener(this);
     app_.Hub.Duty.ShowLoadStatistics = [this](int teacher) { ShowLoadStatistics(teacher); };
-}
-
-TCellEdi& StatisticsWindow::Grid() { return app_.Doc.Okna[WindowId::Statistics].Grid; }
-
-void StatisticsWindow::Build()
-{
-    auto* panelWidget = new QWidget(this);
-    panelWidget->setFixedHeight(40);
-    auto* panel = new QHBoxLayout(panelWidget);
-    panel->setContentsMargins(4, 2, 4, 2);
-    print_ = AddFlatButton(*panel, this, QStringLiteral("Drukuj"), QStringLiteral("Drukuj"));
-    QToolButton* close = AddFlatButton(*panel, this, QStringLiteral("Koniec"), QStringLiteral("Koniec"));
-    panel->addStretch();
-
-    grid_ = new TCellEdiWidget(Grid(), this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(panelWidget);
-    layout->addWidget(grid_, 1);
-
-    // The preview prints the figures only; the bars are screen graphics.
-    connect(print_, &QToolButton::clicked, this, [this] {
-        CallSlot(app_.Hub.Grids.ShowPreview, Grid(), std::string("Merin"), this);
-    });
-    connect(close, &QToolButton::clicked, this, &QWidget::close);
-    Reload();
-}
-
-void StatisticsWindow::Reload()
-{
-    grid_->GridReplaced();
-    Grid().OnLeftTopAkcja = [this](TCellEdi& sender, int, TShiftState) {
-        CallSlot(app_.Hub.Grids.ShowForGrid, sender, GridAppearanceFlags{true, false, false, false}, this);
-    };
-    table_.Bind(Grid());
-    print_->setEnabled(static_cast<bool>(app_.Hub.Grids.ShowPreview));
 }
 
 void StatisticsWindow::ShowLoadStatistics(int teacher)
 {
     EnsureBuilt();
     table_.Show(Grid(), teacher);
-    ShowView(*this, *grid_);
+    ShowView();
 }

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "app/tables/teachers_duty_plan_table.h"
-#include "app/ui/kordat_window.h"
-
-class QToolButton;
-class TCellEdiWidget;
+#include "app/ui/table_view_window.h"
 
 // "Plan dyżurów nauczycieli" (Tffdplann): every teacher's area at every
 // moment; a click on a duty moves the duty plan there.
-class TeachersDutyPlanWindow final : public KordatWindow {
+class TeachersDutyPlanWindow final : public TableViewWindow {
 public:
     static constexpr int HelpContextNumber = 210;
 
@@ -16,16 +13,9 @@ public:
 
     void ShowTeachersDutyPlan(int teacher, int moment);
 
-    TCellEdiWidget* GridWidget() const { return grid_; }
-
 protected:
-    void Build() override;
-    void Reload() override;
+    void InstallEvents(TCellEdi& grid) override;
 
 private:
-    TCellEdi& Grid();
-
     TeachersDutyPlanTable table_;
-    TCellEdiWidget* grid_ = nullptr;
-    QToolButton* print_ = nullptr;
 };

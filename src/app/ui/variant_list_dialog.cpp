@@ -28,18 +28,14 @@ VariantListDialog::VariantListDialog(AppContext& app, QWidget* parent) : QDialog
     app_.Hub.Duty.Variants = this;
     resize(460, 360);
 
-    auto* panel = new QHBoxLayout;
+    auto* panelWidget = new QWidget(this);
+    auto* panel = new QHBoxLayout(panelWidget);
     panel->setContentsMargins(4, 2, 4, 2);
     QToolButton* take = AddFlatButton(*panel, this, QStringLiteral("Wpisz"), QStringLiteral("Wpisz wariant i zamknij"));
     QToolButton* close = AddFlatButton(*panel, this, QStringLiteral("Zamknij"), QString::fromUtf8("Zamknij nie wpisując wariantu"));
     panel->addStretch();
 
-    grid_ = new TCellEdiWidget(Grid(), this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addLayout(panel);
-    layout->addWidget(grid_, 1);
+    grid_ = PanelOverGrid(*this, panelWidget, Grid());
 
     connect(take, &QToolButton::clicked, this, &VariantListDialog::TryTake);
     connect(close, &QToolButton::clicked, this, &QDialog::reject);

@@ -15,7 +15,7 @@ QString ToQPath(const std::filesystem::path& path) { return QString::fromStdStri
 
 } // namespace
 
-HelpTopics::HelpTopics(std::filesystem::path programFolder) : folder_(std::move(programFolder)) {}
+HelpTopics::HelpTopics(std::filesystem::path dataFolder) : folder_(std::move(dataFolder)) {}
 
 HelpTopics::~HelpTopics() { delete viewer_.data(); }
 

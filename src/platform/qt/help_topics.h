@@ -9,12 +9,12 @@
 
 class QWidget;
 
-// The help pages: topic n is the HTML file help/<n>.html in the program
+// The help pages: topic n is the HTML file help/<n>.html in the program's data
 // folder. Every window and error message names its topic by number; F1 and
 // the error window's "Skomentuj" show it in the help viewer.
 class HelpTopics {
 public:
-    explicit HelpTopics(std::filesystem::path programFolder);
+    explicit HelpTopics(std::filesystem::path dataFolder);
     ~HelpTopics();
     HelpTopics(const HelpTopics&) = delete;
     HelpTopics& operator=(const HelpTopics&) = delete;
