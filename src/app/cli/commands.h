@@ -10,8 +10,10 @@ CliCommand AddFillCommand(CLI::App& app);
 CliCommand AddCandidatesCommand(CLI::App& app);
 CliCommand AddInfoCommand(CLI::App& app);
 CliCommand AddReportCommand(CLI::App& app);
+CliCommand AddExportCommand(CLI::App& app);
 
 // In the order of the help.
 inline constexpr CommandFactory AllCommands[] = {
-    AddConvertCommand, AddNewCommand, AddFillCommand, AddCandidatesCommand, AddInfoCommand, AddReportCommand,
+    AddConvertCommand, AddNewCommand,    AddFillCommand,   AddCandidatesCommand,
+    AddInfoCommand,    AddReportCommand, AddExportCommand,
 };

@@ -14,6 +14,7 @@
 
 class KordatWindow;
 class QPrinter;
+class TableDialogs;
 
 // The one place where windows reach each other. The main window creates every
 // window and registers those that keep a state record in the plan file; a
@@ -43,18 +44,6 @@ public:
     // records of windows not registered stay as they are.
     void StoreStates(TStanyOkien& states) const;
 
-    // The printer every table prints on: the one chosen in "Ustawienia
-    // drukarki", at first the system's default (a PDF file without one).
-    QPrinter& Printer();
-
-    // Commands of windows that the main window runs; empty until the window
-    // that provides one is created.
-    // The new-plan wizard: true when it rebuilt the plan.
-    std::function<bool()> RunNewPlanWizard;
-    // The information text: `always` shows it every time, otherwise only
-    // when it has never been shown.
-    std::function<void(bool always)> ShowInfoWindow;
-
     // The duty plan window, its lists and the views that follow it.
     DutyLinks Duty;
     // The print preview and the table appearance dialog.
@@ -70,12 +59,34 @@ public:
     // Hides a view when it is registered.
     void CloseWindow(WindowId id);
 
+    // The printer every table prints on: the one chosen in "Ustawienia
+    // drukarki", at first the system's default (a PDF file without one).
+    QPrinter& Printer();
+    // The print preview and the appearance dialog every table shares, on
+    // Printer(); made on first use. The Grids slots open them.
+    TableDialogs& GridDialogs();
+    // Told once when the dialogs are made (the application adds F1 help).
+    std::function<void(TableDialogs&)> GridDialogsMade;
+    // "Ustawienia drukarki": the printer set-up, after the preview has let go
+    // of a job it kept open for a shared sheet. False when cancelled.
+    bool SetupPrinter(QWidget* parent);
+
+    // Commands of windows that the main window runs; empty until the window
+    // that provides one is created.
+    // The new-plan wizard: true when it rebuilt the plan.
+    std::function<bool()> RunNewPlanWizard;
+    // The information text: `always` shows it every time, otherwise only
+    // when it has never been shown.
+    std::function<void(bool always)> ShowInfoWindow;
+
 private:
     static std::size_t Index(WindowId id) { return static_cast<std::size_t>(id); }
 
     std::array<QPointer<QWidget>, WindowCount> windows_{};
     std::vector<QPointer<KordatWindow>> listeners_;
     std::unique_ptr<QPrinter> printer_;
+    // Goes before the printer it prints on.
+    std::unique_ptr<TableDialogs> gridDialogs_;
 };
 
 // The virtual desktop spanning every screen, as stored window positions are

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "duty/new_plan.h"
+
+#include <functional>
+
+class TDokument;
+
+// The steps of the new-plan wizard on the document, apart from its window:
+// "Wskaż" reads a timetable file over the school and offers the rescue,
+// "Zapisz" rebuilds the duty data for the new week and saves it under a new
+// name, and closing finishes what "Wskaż" began.
+//
+// Closing after a successful "Wskaż" without a successful "Zapisz" rebuilds
+// the duty data as "Zapisz" would with the boxes as they stand, without
+// saving, and marks the plan modified: every window then finds one moment
+// and one duty row per slot of the new week, and the close question
+// protects the result.
+class NewPlanWizard {
+public:
+    // A new run: nothing offered, nothing created. The boxes are cleared.
+    void Start();
+
+    // "Wskaż": `openTimetable` asks for a timetable file and reads it over
+    // the school (true also when the user cancelled the dialog). On success
+    // the rescue is offered and the run has created a plan. Returns what
+    // `openTimetable` returned.
+    bool Indicate(TDokument& doc, const std::function<bool()>& openTimetable);
+
+    // "Zapisz": the duty data rebuilt from the ticked boxes, then
+    // `savePlanAs` asks for a file name and saves. Returns whether the plan
+    // was saved; unsaved, the rebuilt data stays, marked modified.
+    bool Save(TDokument& doc, const std::function<bool()>& savePlanAs);
+
+    // The wizard closes; returns its result, whether a timetable was read.
+    bool Close(TDokument& doc);
+
+    bool Created() const { return rebuild_.Created; }
+    // "Zapisz" is enabled once a timetable was read in this run.
+    bool CanSave() const { return rebuild_.Created; }
+    RescueOffer& Offer() { return rebuild_.Offer; }
+    const RescueOffer& Offer() const { return rebuild_.Offer; }
+
+private:
+    void Rebuild(TDokument& doc);
+
+    NewPlanRebuild rebuild_;
+    // A timetable was read and no save has followed it.
+    bool unsaved_ = false;
+};
