@@ -62,6 +62,24 @@ void BM_FillWholeTableAutomatic(benchmark::State& state)
 }
 BENCHMARK(BM_FillWholeTableAutomatic)->Unit(benchmark::kMillisecond);
 
+// The same with a full candidate list built and ranked for every cell, as
+// list mode needs it: what automatic mode cost before it looked only for the
+// best-ranked candidate.
+void BM_FillWholeTableAutomaticWithLists(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        BenchPlan p = Plan();
+        DutyAssignment assignment(p.School, p.Duty);
+        RectangleWalk walk = WholeTable(p);
+        TeacherLoad load;
+        IncrementalEvaluation lists(p.School, p.Duty);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(assignment.FillAutomatically(false, walk, load, lists));
+    }
+}
+BENCHMARK(BM_FillWholeTableAutomaticWithLists)->Unit(benchmark::kMillisecond);
+
 // The same with every fact recounted for every cell: the reference.
 void BM_FillWholeTableAutomaticPlain(benchmark::State& state)
 {

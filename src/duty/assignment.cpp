@@ -7,6 +7,9 @@
 #include "duty/selection_walk.h"
 #include "model/szkola.h"
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 constexpr int LeaveCell = -1;
@@ -47,7 +50,33 @@ bool DutyAssignment::FillAutomatically(bool showList, SelectionWalk& selection, 
     if (!DutyDataFits(school_, duty_))
         return false;
     IncrementalEvaluation evaluation(school_, duty_);
-    return FillAutomatically(showList, selection, load, evaluation);
+    if (showList)
+        return FillAutomatically(showList, selection, load, evaluation);
+
+    // Automatic mode takes only the best-ranked candidate, so a cell needs no
+    // list. The walk's last cell still gets the full evaluation and ranking:
+    // the variant list and the load are left as that cell counted them.
+    bool changed = false;
+    const auto fill = [&](int area, int moment, int teacher) {
+        if (teacher < 0)
+            return;
+        const std::uint8_t previous = duty_.Dyzury.Get(area, moment);
+        Enter(area, moment, teacher);
+        evaluation.CellChanged(area, moment, previous, static_cast<std::uint8_t>(teacher));
+        changed = true;
+    };
+    std::optional<std::pair<int, int>> pending;
+    ForEachFillableCell(selection, [&](int area, int moment) {
+        if (pending)
+            fill(pending->first, pending->second, evaluation.BestFullCandidate(pending->first, pending->second));
+        pending = {area, moment};
+        return true;
+    });
+    if (pending) {
+        evaluation.Evaluate(pending->first, pending->second, EvaluationMode::Automatic, Variants, load);
+        fill(pending->first, pending->second, ChooseVariant(false));
+    }
+    return changed;
 }
 
 bool DutyAssignment::FillAutomatically(bool showList, SelectionWalk& selection, TeacherLoad& load, CellEvaluation& evaluation)

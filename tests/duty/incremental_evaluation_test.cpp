@@ -187,13 +187,18 @@ TEST(IncrementalEvaluation, WholeTableFillMatchesThePlainEvaluation)
             ASSERT_EQ(viaChecked.Variants.Entries, viaPlain.Variants.Entries);
             evaluated += both.evaluated;
 
-            // The default path (incremental alone) ends in the same table.
+            // The default path (incremental alone; in automatic mode without
+            // lists but for the last cell) ends in the same table, with the
+            // same last list and load.
             RandomPlan fast = start;
             DutyAssignment viaFast(fast.School, fast.Duty);
             viaFast.Chooser = &chooser;
             TeacherLoad fastLoad;
             EXPECT_EQ(viaFast.FillAutomatically(showList, walk, fastLoad), plainChanged);
             ASSERT_EQ(fast.Duty, plain.Duty) << "seed " << seed;
+            ASSERT_EQ(fastLoad, plainLoad) << "seed " << seed;
+            ASSERT_EQ(viaFast.Variants.Entries, viaPlain.Variants.Entries) << "seed " << seed;
+            ASSERT_EQ(viaFast.Variants.Moment, viaPlain.Variants.Moment) << "seed " << seed;
         }
     }
     // The schools are varied enough to exercise the walk.
