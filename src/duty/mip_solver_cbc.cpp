@@ -1,0 +1,111 @@
+// SolveMip on the branch-and-cut solver of COIN-OR (CBC), driven as its own
+// command line drives it, so the search gets CBC's preprocessing, cuts and
+// heuristics.
+#include "duty/mip_problem.h"
+
+#include <CbcEventHandler.hpp>
+#include <CbcModel.hpp>
+#include <CbcSolver.hpp>
+#include <CoinMessageHandler.hpp>
+#include <CoinPackedMatrix.hpp>
+#include <OsiClpSolverInterface.hpp>
+
+#include <string>
+
+namespace {
+
+// Asks KeepGoing at the search's events and stops the search when told to.
+// CBC copies the handler into the models it makes, so it holds only pointers.
+class SearchWatch final : public CbcEventHandler {
+public:
+    explicit SearchWatch(const MipSettings& settings) : settings_(&settings) {}
+
+    CbcAction event(CbcEvent whichEvent) override
+    {
+        if (!settings_->KeepGoing || !model_)
+            return noAction;
+        if (whichEvent != node && whichEvent != solution && whichEvent != heuristicSolution && whichEvent != treeStatus)
+            return noAction;
+        MipProgress progress;
+        progress.HasSolution = model_->bestSolution() != nullptr;
+        progress.Objective = model_->getObjValue();
+        progress.Bound = model_->getBestPossibleObjValue();
+        return settings_->KeepGoing(progress) ? noAction : stop;
+    }
+    CbcEventHandler* clone() const override { return new SearchWatch(*this); }
+
+private:
+    const MipSettings* settings_;
+};
+
+int NoCallBack(CbcModel*, int)
+{
+    return 0;
+}
+
+} // namespace
+
+MipResult SolveMip(const MipProblem& problem, const MipSettings& settings)
+{
+    MipResult result;
+    const int columns = problem.ColumnCount();
+    if (columns == 0) {
+        result.Status = MipStatus::Optimal;
+        return result;
+    }
+
+    // CBC takes the rows as a row-ordered sparse matrix.
+    const CoinPackedMatrix matrix(false, columns, problem.RowCount(), static_cast<CoinBigIndex>(problem.Element().size()),
+        problem.Value().data(), problem.Element().data(), problem.RowStart().data(), nullptr);
+    OsiClpSolverInterface solver;
+    solver.loadProblem(matrix, problem.ColumnLower().data(), problem.ColumnUpper().data(), problem.Cost().data(),
+        problem.RowLower().data(), problem.RowUpper().data());
+    solver.setObjSense(problem.Maximise ? -1.0 : 1.0);
+    for (int c = 0; c < columns; ++c) {
+        if (problem.Integer()[static_cast<std::size_t>(c)])
+            solver.setInteger(c);
+    }
+    solver.messageHandler()->setLogLevel(0);
+
+    CbcModel model(solver);
+    CbcSolverUsefulData data;
+    data.noPrinting_ = true;
+    CbcMain0(model, data);
+    model.messageHandler()->setLogLevel(0);
+    SearchWatch watch(settings);
+    model.passInEventHandler(&watch);
+    if (static_cast<int>(settings.Start.size()) == columns) {
+        // The start goes by column names.
+        std::vector<std::pair<std::string, double>> start;
+        start.reserve(settings.Start.size());
+        for (int c = 0; c < columns; ++c) {
+            const std::string name = "c" + std::to_string(c);
+            model.solver()->setColName(c, name);
+            start.emplace_back(name, settings.Start[static_cast<std::size_t>(c)]);
+        }
+        model.setMIPStart(start);
+    }
+
+    const std::string seconds = std::to_string(settings.Seconds > 0 ? settings.Seconds : 0.0);
+    const char* argv[] = {"kordat", "-log", "0", "-slog", "0", "-threads", "0", "-sec", seconds.c_str(), "-ratioGap", "0",
+        "-allowableGap", "1e-7", "-solve", "-quit"};
+    CbcMain1(static_cast<int>(std::size(argv)), argv, model, NoCallBack, data);
+
+    const double* best = model.bestSolution();
+    if (best) {
+        result.Values.assign(best, best + columns);
+        result.Objective = model.getObjValue();
+    }
+    result.Bound = model.getBestPossibleObjValue();
+    if (model.isProvenInfeasible() && !best)
+        result.Status = MipStatus::Infeasible;
+    else if (!best)
+        result.Status = MipStatus::NoSolution;
+    else if (model.isProvenOptimal())
+        result.Status = MipStatus::Optimal;
+    else
+        result.Status = MipStatus::Stopped;
+    if (result.Status == MipStatus::Optimal)
+        result.Bound = result.Objective;
+    return result;
+}
