@@ -53,8 +53,9 @@ struct MipProgress {
 
 struct MipSettings {
     double Seconds = 60; // the search stops here with the best solution found
-    // A feasible point to start from (one value per column), or empty.
-    std::vector<double> Start;
+    // Simplify the problem before the search. Most of the duty programs are
+    // proven faster without it; the strength stage is proven faster with it.
+    bool Preprocess = true;
     // Asked now and then during the search; false stops it.
     std::function<bool(const MipProgress&)> KeepGoing;
 };

@@ -74,21 +74,9 @@ MipResult SolveMip(const MipProblem& problem, const MipSettings& settings)
     model.messageHandler()->setLogLevel(0);
     SearchWatch watch(settings);
     model.passInEventHandler(&watch);
-    if (static_cast<int>(settings.Start.size()) == columns) {
-        // The start goes by column names.
-        std::vector<std::pair<std::string, double>> start;
-        start.reserve(settings.Start.size());
-        for (int c = 0; c < columns; ++c) {
-            const std::string name = "c" + std::to_string(c);
-            model.solver()->setColName(c, name);
-            start.emplace_back(name, settings.Start[static_cast<std::size_t>(c)]);
-        }
-        model.setMIPStart(start);
-    }
-
     const std::string seconds = std::to_string(settings.Seconds > 0 ? settings.Seconds : 0.0);
     const char* argv[] = {"kordat", "-log", "0", "-slog", "0", "-threads", "0", "-sec", seconds.c_str(), "-ratioGap", "0",
-        "-allowableGap", "1e-7", "-solve", "-quit"};
+        "-allowableGap", "1e-7", "-preprocess", settings.Preprocess ? "on" : "off", "-solve", "-quit"};
     CbcMain1(static_cast<int>(std::size(argv)), argv, model, NoCallBack, data);
 
     const double* best = model.bestSolution();

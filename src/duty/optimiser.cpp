@@ -16,6 +16,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// A cap on the minutes of every teacher counted for fairness: at most
+// `Share` of his minutes limit, or strictly less; none when Share < 0.
+struct ShareCap {
+    double Share = -1;
+    bool Strictly = false;
+};
+
 // A teacher the evaluation allows in an open cell, judged against the plan
 // as it is: a variable of the program.
 struct Pair {
@@ -108,34 +115,23 @@ public:
         return static_cast<int>(std::count_if(x.begin(), x.end(), [](double v) { return v > 0.5; }));
     }
 
-    // Stage 1: the most cells. Stage 2: at least `filled` cells, the smallest
-    // largest share (one more column). Stage 3: at least `filled` cells, no
-    // share above `share`, the largest strength (one column per run of two).
-    MipProblem Stage(int stage, int filled, double share) const
+    // The most cells, or the largest strength (one more column per run of
+    // two), with at least `filled` cells and under the cap. The row of
+    // `filled` cells lets the relaxation alone prove most caps too tight.
+    MipProblem Program(bool strength, int filled, ShareCap cap) const
     {
         MipProblem program;
+        program.Maximise = true;
         for (const Pair& p : pairs_)
-            program.AddColumn(0, 1, stage == 1 ? 1 : stage == 3 ? p.Strength : 0, true);
-        program.Maximise = stage != 2;
-        AddPlanRows(program, stage == 3 ? share : -1);
-        if (stage >= 2) {
+            program.AddColumn(0, 1, strength ? p.Strength : 1, true);
+        AddPlanRows(program, cap);
+        if (filled > 0) {
             std::vector<std::pair<int, double>> all;
             for (int p = 0; p < PairCount(); ++p)
                 all.emplace_back(p, 1.0);
             program.AddRow(all, filled, MipProblem::Infinity);
         }
-        if (stage == 2) {
-            const int z = program.AddColumn(0, MipProblem::Infinity, 1, false);
-            for (int t = 0; t < static_cast<int>(pairsOfTeacher_.size()); ++t) {
-                if (!SharedOut(t))
-                    continue;
-                // fixed minutes + chosen minutes <= z * limit
-                std::vector<std::pair<int, double>> terms = MinuteTerms(t);
-                terms.emplace_back(z, -static_cast<double>(MinutesLimit(t)));
-                program.AddRow(terms, -MipProblem::Infinity, -static_cast<double>(FixedMinutes(t)));
-            }
-        }
-        if (stage == 3) {
+        if (strength) {
             for (const Neighbours& n : neighbours_) {
                 const int y = program.AddColumn(0, 1, n.Bonus, false);
                 program.AddRow({{y, 1.0}, {n.First, -1.0}}, -MipProblem::Infinity, 0);
@@ -145,8 +141,31 @@ public:
         return program;
     }
 
-    // A start for stage 3 from a plan: each run column as its two pairs give it.
-    std::vector<double> RunStart(const std::vector<double>& x) const
+    // The largest share any fairness-counted teacher has before a cell is
+    // filled: no plan goes below it.
+    double FixedShare() const
+    {
+        const std::vector<double> none(pairs_.size(), 0.0);
+        return MaxShare(none);
+    }
+
+    // Whether some fairness-counted teacher's share can lie strictly between
+    // the two values: m / limit for a whole number of minutes m.
+    bool ShareBetween(double low, double high) const
+    {
+        for (int t = 0; t < static_cast<int>(pairsOfTeacher_.size()); ++t) {
+            if (!SharedOut(t))
+                continue;
+            const double limit = MinutesLimit(t);
+            const double m = std::floor(low * limit + 1e-9) + 1;
+            if (m / limit < high - 1e-12)
+                return true;
+        }
+        return false;
+    }
+
+    // A plan as a point of stage 3: each run column as its two pairs give it.
+    std::vector<double> RunPoint(const std::vector<double>& x) const
     {
         std::vector<double> start(x.begin(), x.begin() + PairCount());
         for (const Neighbours& n : neighbours_)
@@ -178,9 +197,8 @@ private:
     }
 
     // One teacher per cell; per teacher both limits, one cell per moment and,
-    // with the option, one long moment per day. `share` >= 0 also caps every
-    // fairness-counted teacher's minutes at that share of his limit.
-    void AddPlanRows(MipProblem& program, double share) const
+    // with the option, one long moment per day; and the cap.
+    void AddPlanRows(MipProblem& program, ShareCap cap) const
     {
         std::vector<std::vector<std::pair<int, double>>> ofCell(cells_.size());
         for (int p = 0; p < PairCount(); ++p)
@@ -207,9 +225,12 @@ private:
                 program.AddRow(terms, -MipProblem::Infinity, static_cast<double>(countLeft));
             }
             long long minutesLeft = static_cast<long long>(teacher.DutyMinutesLimit) - FixedMinutes(t);
-            if (share >= 0 && SharedOut(t))
-                minutesLeft = std::min(minutesLeft,
-                    static_cast<long long>(std::floor(share * teacher.DutyMinutesLimit - FixedMinutes(t) + 1e-6)));
+            if (cap.Share >= 0 && SharedOut(t)) {
+                // Whole minutes: at most share * limit, or fewer than it.
+                const double most = cap.Share * teacher.DutyMinutesLimit;
+                const double allowed = cap.Strictly ? std::ceil(most - 1e-9) - 1 : std::floor(most + 1e-9);
+                minutesLeft = std::min(minutesLeft, static_cast<long long>(allowed) - FixedMinutes(t));
+            }
             long long minutesAll = 0;
             for (int p : mine)
                 minutesAll += MomentMinutes(CellOf(PairAt(p)).Moment);
@@ -246,6 +267,15 @@ private:
     std::vector<std::vector<int>> pairsOfTeacher_;
     std::vector<Neighbours> neighbours_;
 };
+
+// The objective of a problem at a point (one value per column).
+double ObjectiveOf(const MipProblem& problem, const std::vector<double>& x)
+{
+    double sum = 0;
+    for (std::size_t c = 0; c < x.size() && c < problem.Cost().size(); ++c)
+        sum += problem.Cost()[c] * x[c];
+    return sum;
+}
 
 // The strength of every entry as the evaluation judges it in the finished
 // plan, its cell emptied; the sum is the third objective's value.
@@ -296,47 +326,79 @@ OptimiserResult OptimiseDuties(const TSzkola& school, const TDyzurowanie& duty, 
     const DutyProgram program(school, duty, std::move(cells), settings.WeakToo);
     result.Candidates = program.PairCount();
 
-    // Each stage gets a share of the time left; a later stage starts from the
-    // plan of the one before, which satisfies its rows.
     std::vector<double> plan(static_cast<std::size_t>(program.PairCount()), 0.0);
-    bool provenSoFar = true;
-    const auto solve = [&](int stage, MipProblem problem, std::vector<double> startFrom, double shareOfTimeLeft,
-                           OptimisedObjective& objective) {
+    const auto timeLeft = [&] { return settings.Seconds - elapsed(); };
+    const auto search = [&](int stage, const MipProblem& problem, double seconds, double objective, double bound) {
         MipSettings mip;
-        mip.Seconds = std::max(0.0, (settings.Seconds - elapsed()) * shareOfTimeLeft);
-        mip.Start = std::move(startFrom);
+        mip.Seconds = std::max(0.0, seconds);
+        mip.Preprocess = stage == 3;
         mip.KeepGoing = [&](const MipProgress& p) {
             if (!settings.Progress)
                 return true;
-            OptimiserProgress progress{stage, elapsed(), p.HasSolution, p.Objective, p.Bound};
+            // Within the fairness stage the search is one step of several:
+            // the stage's own figures tell more.
+            const OptimiserProgress progress = stage == 2 ? OptimiserProgress{stage, elapsed(), true, objective, bound}
+                                                          : OptimiserProgress{stage, elapsed(), p.HasSolution, p.Objective, p.Bound};
             if (settings.Progress(progress))
                 return true;
             result.StoppedByUser = true;
             return false;
         };
-        const MipResult solved = SolveMip(problem, mip);
-        objective.Bound = solved.Bound;
-        const bool optimal = solved.Status == MipStatus::Optimal;
-        if (solved.Status == MipStatus::Optimal || solved.Status == MipStatus::Stopped)
-            plan.assign(solved.Values.begin(), solved.Values.begin() + program.PairCount());
-        objective.Proven = provenSoFar && optimal;
-        provenSoFar = objective.Proven;
+        return SolveMip(problem, mip);
     };
+    const auto found = [](const MipResult& r) { return r.Status == MipStatus::Optimal || r.Status == MipStatus::Stopped; };
+    const auto take = [&](const MipResult& r) { plan.assign(r.Values.begin(), r.Values.begin() + program.PairCount()); };
 
     if (program.PairCount() == 0) {
         result.Filled.Proven = result.MaxShare.Proven = result.Strength.Proven = true;
     } else {
-        solve(1, program.Stage(1, 0, 0), {}, 0.6, result.Filled);
-        const int filled = DutyProgram::Chosen(plan);
-        result.Filled.Bound = std::max<double>(filled, std::floor(result.Filled.Bound + 1e-6));
-        if (!result.StoppedByUser) {
-            std::vector<double> start = plan;
-            start.push_back(program.MaxShare(plan));
-            solve(2, program.Stage(2, filled, 0), start, 0.5, result.MaxShare);
+        // 1: the most cells.
+        const MipResult most = search(1, program.Program(false, 0, {}), timeLeft() * 0.6, 0, 0);
+        if (found(most))
+            take(most);
+        int filled = DutyProgram::Chosen(plan);
+        result.Filled.Proven = most.Status == MipStatus::Optimal;
+        result.Filled.Bound = std::clamp(std::floor(most.Bound + 1e-6), static_cast<double>(filled),
+            static_cast<double>(result.OpenCells));
+
+        // 2: the smallest largest share with that many cells. Each step asks
+        // for the most cells with every share capped: at most the middle of
+        // what is known (bisection), and, once no share can lie between,
+        // strictly below the best share found, which proves it.
+        double high = program.MaxShare(plan);
+        double low = program.FixedShare();
+        bool proven = result.Filled.Proven;
+        const double fairnessEnd = elapsed() + timeLeft() * 0.5;
+        while (!result.StoppedByUser) {
+            const bool between = program.ShareBetween(low, high);
+            const ShareCap cap = between ? ShareCap{(low + high) / 2, false} : ShareCap{high, true};
+            const MipResult step = search(2, program.Program(false, filled, cap), fairnessEnd - elapsed(), high, low);
+            if (found(step) && DutyProgram::Chosen(step.Values) >= filled) {
+                take(step);
+                filled = DutyProgram::Chosen(plan);
+                high = program.MaxShare(plan);
+            }
+            if (step.Status != MipStatus::Optimal && step.Status != MipStatus::Infeasible) {
+                proven = false; // out of time or stopped
+                break;
+            }
+            if (found(step) && DutyProgram::Chosen(step.Values) >= filled)
+                continue;
+            if (!between)
+                break; // nothing below `high`
+            low = cap.Share;
         }
+        result.MaxShare.Proven = proven;
+        result.MaxShare.Bound = proven ? high : low;
+
+        // 3: the largest strength with that many cells and no share above it.
         if (!result.StoppedByUser) {
-            const double share = program.MaxShare(plan);
-            solve(3, program.Stage(3, filled, share), program.RunStart(plan), 1.0, result.Strength);
+            const MipProblem strongest = program.Program(true, filled, ShareCap{high, false});
+            const MipResult best = search(3, strongest, timeLeft(), 0, 0);
+            if (found(best) && best.Objective > ObjectiveOf(strongest, program.RunPoint(plan)) + 1e-9)
+                take(best);
+            result.Strength.Proven = proven && best.Status == MipStatus::Optimal;
+            result.Strength.Bound = best.Bound;
         }
     }
 
@@ -361,6 +423,8 @@ OptimiserResult OptimiseDuties(const TSzkola& school, const TDyzurowanie& duty, 
         if (o->Proven)
             o->Bound = o->Value;
     }
+    if (result.StoppedByUser)
+        result.Filled.Proven = result.MaxShare.Proven = result.Strength.Proven = false;
     result.Seconds = elapsed();
     return result;
 }
