@@ -49,6 +49,20 @@ std::string XdgUserDir(const std::string& name, const std::string& home)
     return {};
 }
 
+// The file that always ships with the program; where it lies, the rest of
+// the program's files lie too.
+constexpr const char* DataMarker = "krd2022.rtf";
+
+std::string DataFolderFor(const std::string& programFolder, bool programKnown)
+{
+    std::error_code ec;
+    if (!programKnown || fs::is_regular_file(programFolder + DataMarker, ec))
+        return programFolder;
+    // "/usr/bin/" -> "/usr/share/kordat/"
+    const fs::path prefix = fs::path(programFolder).parent_path().parent_path();
+    return WithSlash((prefix / "share" / "kordat").string());
+}
+
 std::string ExistingOrEmpty(const std::string& path) { return IsFolder(path) ? path : std::string(); }
 
 } // namespace
@@ -82,6 +96,7 @@ TParametryUruchomieniowe::TParametryUruchomieniowe(const std::vector<std::string
 {
     const auto slash = env.ProgramPath.find_last_of('/');
     ProgramFolder = slash == std::string::npos ? std::string("./") : env.ProgramPath.substr(0, slash + 1);
+    DataFolder = DataFolderFor(ProgramFolder, slash != std::string::npos);
 
     const auto folderOr = [this](const std::string& folder) {
         return folder.empty() ? ProgramFolder : WithSlash(folder);

@@ -22,6 +22,11 @@ struct RunEnvironment {
 // user's folders and the command line. Every folder ends with "/".
 struct TParametryUruchomieniowe {
     std::string ProgramFolder;
+    // Where the program's own files are (the sample plans, the information
+    // text, the help pages): the program folder when they lie beside the
+    // program, as in the build tree; else share/kordat/ of the installation
+    // prefix the program runs from (<program folder>/../share/kordat/).
+    std::string DataFolder;
     std::string DocumentsFolder;
     std::string CommonDocumentsFolder;
     std::string LocalAppDataFolder;
@@ -44,4 +49,6 @@ struct TParametryUruchomieniowe {
 
     // The program folder followed by `name`.
     std::string ProgramFile(const std::string& name) const { return ProgramFolder + name; }
+    // The data folder followed by `name`.
+    std::string DataFile(const std::string& name) const { return DataFolder + name; }
 };

@@ -1,6 +1,10 @@
 #include "model/run_params.h"
 
+#include "support/test_paths.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace {
 
@@ -28,6 +32,34 @@ TEST(RunParameters, FoldersFallBackToTheProgramFolder)
     RunEnvironment longTemp = Env();
     longTemp.Temp = "/" + std::string(1001, 't');
     EXPECT_EQ(TParametryUruchomieniowe({}, longTemp).TempFolder, "/opt/kordat/bin/");
+}
+
+TEST(RunParameters, DataFolderIsBesideTheProgramInTheBuildTreeAndUnderShareWhenInstalled)
+{
+    const auto root = TempFolder("run_params_data");
+    std::filesystem::create_directories(root / "build" / "bin");
+    std::ofstream(root / "build" / "bin" / "krd2022.rtf") << "{\\rtf1}";
+    std::filesystem::create_directories(root / "usr" / "bin");
+
+    RunEnvironment built = Env();
+    built.ProgramPath = (root / "build" / "bin" / "kordat").string();
+    const TParametryUruchomieniowe b({}, built);
+    EXPECT_EQ(b.DataFolder, b.ProgramFolder);
+    EXPECT_EQ(b.DataFile("Przyklad.krd"), (root / "build" / "bin" / "Przyklad.krd").string());
+
+    RunEnvironment installed = Env();
+    installed.ProgramPath = (root / "usr" / "bin" / "kordat").string();
+    const TParametryUruchomieniowe i({"plan.krd"}, installed);
+    EXPECT_EQ(i.DataFolder, (root / "usr" / "share" / "kordat").string() + "/");
+    EXPECT_EQ(i.DataFile("help/1.html"), (root / "usr" / "share" / "kordat" / "help" / "1.html").string());
+    // The program folder keeps its meaning: relative file names stay beside the program.
+    EXPECT_EQ(i.FileName, (root / "usr" / "bin" / "plan.krd").string());
+
+    // A program in the root folder, and one whose location is unknown.
+    RunEnvironment atRoot = Env();
+    atRoot.ProgramPath = "/kordat";
+    EXPECT_EQ(TParametryUruchomieniowe({}, atRoot).DataFolder, "/share/kordat/");
+    EXPECT_EQ(TParametryUruchomieniowe({}, RunEnvironment{}).DataFolder, "./");
 }
 
 TEST(RunParameters, FileNames)

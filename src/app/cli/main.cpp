@@ -1,9 +1,10 @@
 #include "app/cli/cli.h"
 
 #include <iostream>
+#include <unistd.h>
 
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
-    return RunKordatCli(args, std::cout, std::cerr);
+    return RunKordatCli(args, std::cout, std::cerr, ::isatty(STDOUT_FILENO) == 1);
 }

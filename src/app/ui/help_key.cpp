@@ -2,7 +2,9 @@
 
 #include "platform/qt/help_topics.h"
 
+#include <QDialog>
 #include <QKeySequence>
+#include <QTextBrowser>
 #include <QShortcut>
 #include <QWidget>
 
