@@ -18,10 +18,13 @@ namespace {
 // CBC copies the handler into the models it makes, so it holds only pointers.
 class SearchWatch final : public CbcEventHandler {
 public:
-    explicit SearchWatch(const MipSettings& settings) : settings_(&settings) {}
+    SearchWatch(const MipSettings& settings, bool& stopped) : settings_(&settings), stopped_(&stopped) {}
 
     CbcAction event(CbcEvent whichEvent) override
     {
+        // Told to stop once, it is not asked again.
+        if (*stopped_)
+            return stop;
         if (!settings_->KeepGoing || !model_)
             return noAction;
         if (whichEvent != node && whichEvent != solution && whichEvent != heuristicSolution && whichEvent != treeStatus)
@@ -30,12 +33,14 @@ public:
         progress.HasSolution = model_->bestSolution() != nullptr;
         progress.Objective = model_->getObjValue();
         progress.Bound = model_->getBestPossibleObjValue();
-        return settings_->KeepGoing(progress) ? noAction : stop;
+        *stopped_ = !settings_->KeepGoing(progress);
+        return *stopped_ ? stop : noAction;
     }
     CbcEventHandler* clone() const override { return new SearchWatch(*this); }
 
 private:
     const MipSettings* settings_;
+    bool* stopped_;
 };
 
 int NoCallBack(CbcModel*, int)
@@ -72,7 +77,8 @@ MipResult SolveMip(const MipProblem& problem, const MipSettings& settings)
     data.noPrinting_ = true;
     CbcMain0(model, data);
     model.messageHandler()->setLogLevel(0);
-    SearchWatch watch(settings);
+    bool stopped = false;
+    SearchWatch watch(settings, stopped);
     model.passInEventHandler(&watch);
     const std::string seconds = std::to_string(settings.Seconds > 0 ? settings.Seconds : 0.0);
     const char* argv[] = {"kordat", "-log", "0", "-slog", "0", "-threads", "0", "-sec", seconds.c_str(), "-ratioGap", "0",

@@ -227,4 +227,31 @@ TEST(Optimiser, OnRandomSchoolsEntersOnlyAcceptedTeachersAndFillsAtLeastWhatAuto
     EXPECT_GT(beyondAutomatic, 0);
 }
 
+TEST(Optimiser, StoppedFromItsProgressReportItGivesTheValidPlanFoundSoFar)
+{
+    int stopped = 0;
+    for (unsigned seed = 0; seed < 50; ++seed) {
+        const RandomPlan p(seed);
+        RectangleWalk walk = WholeTable(p.Duty);
+        OptimiserSettings settings;
+        settings.WeakToo = true;
+        int calls = 0;
+        settings.Progress = [&calls](const OptimiserProgress& progress) {
+            EXPECT_GE(progress.Stage, 1);
+            EXPECT_LE(progress.Stage, 3);
+            ++calls;
+            return false;
+        };
+        const OptimiserResult result = OptimiseDuties(p.School, p.Duty, walk, settings);
+        if (calls == 0)
+            continue; // solved before the search reported anything
+        ++stopped;
+        EXPECT_TRUE(result.StoppedByUser);
+        EXPECT_FALSE(result.Optimal());
+        EXPECT_EQ(calls, 1) << "seed " << seed; // nothing runs after the stop
+        ExpectEveryEntryAccepted(p, result, true, seed);
+    }
+    EXPECT_GT(stopped, 0);
+}
+
 } // namespace
