@@ -17,12 +17,6 @@ constexpr int StopWalk = -2;
 
 } // namespace
 
-bool DutyAssignment::InsideTable(int area, int moment) const
-{
-    return area >= 0 && moment >= 0 && area < duty_.Dyzury.TableColumns() && moment < duty_.Dyzury.TableRows()
-        && static_cast<std::size_t>(area) < duty_.Dyzury.Row(moment).Size();
-}
-
 void DutyAssignment::ForEachFillableCell(SelectionWalk& selection, const std::function<bool(int, int)>& visit) const
 {
     selection.Begin();
@@ -31,7 +25,7 @@ void DutyAssignment::ForEachFillableCell(SelectionWalk& selection, const std::fu
     while (selection.Next(x, y)) {
         const int area = x - 1;
         const int moment = y - 1;
-        if (!InsideTable(area, moment) || duty_.Dyzury.Get(area, moment) == EntryBan)
+        if (!duty_.Dyzury.Contains(area, moment) || duty_.Dyzury.Get(area, moment) == EntryBan)
             continue;
         if (!visit(area, moment))
             return;

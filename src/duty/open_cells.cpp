@@ -18,8 +18,7 @@ std::vector<DutyCell> OpenCells(const TSzkola& school, const TDyzurowanie& duty,
     while (selection.Next(x, y)) {
         const int area = x - 1;
         const int moment = y - 1;
-        if (area < 0 || moment < 0 || area >= areas || moment >= moments
-            || static_cast<std::size_t>(area) >= table.Row(moment).Size())
+        if (!table.Contains(area, moment))
             continue;
         char& once = seen[static_cast<std::size_t>(moment) * static_cast<std::size_t>(areas) + static_cast<std::size_t>(area)];
         const std::uint8_t v = table.Get(area, moment);
