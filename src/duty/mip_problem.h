@@ -56,6 +56,8 @@ struct MipSettings {
     // Simplify the problem before the search. Most of the duty programs are
     // proven faster without it; the strength stage is proven faster with it.
     bool Preprocess = true;
+    // Look for solutions by heuristics besides the branching.
+    bool Heuristics = true;
     // Asked now and then during the search; false stops it.
     std::function<bool(const MipProgress&)> KeepGoing;
 };

@@ -82,7 +82,8 @@ MipResult SolveMip(const MipProblem& problem, const MipSettings& settings)
     model.passInEventHandler(&watch);
     const std::string seconds = std::to_string(settings.Seconds > 0 ? settings.Seconds : 0.0);
     const char* argv[] = {"kordat", "-log", "0", "-slog", "0", "-threads", "0", "-sec", seconds.c_str(), "-ratioGap", "0",
-        "-allowableGap", "1e-7", "-preprocess", settings.Preprocess ? "on" : "off", "-solve", "-quit"};
+        "-allowableGap", "1e-7", "-preprocess", settings.Preprocess ? "on" : "off", "-heuristicsOnOff",
+        settings.Heuristics ? "on" : "off", "-solve", "-quit"};
     CbcMain1(static_cast<int>(std::size(argv)), argv, model, NoCallBack, data);
 
     const double* best = model.bestSolution();

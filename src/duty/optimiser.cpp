@@ -332,6 +332,11 @@ OptimiserResult OptimiseDuties(const TSzkola& school, const TDyzurowanie& duty, 
         MipSettings mip;
         mip.Seconds = std::max(0.0, seconds);
         mip.Preprocess = stage == 3;
+        // Measured: the solver's heuristics find plans quickly and help some
+        // cap steps, but slow the strength stage's proof threefold on the
+        // large benchmark school; that stage always has the plan of the one
+        // before to fall back on.
+        mip.Heuristics = stage != 3;
         mip.KeepGoing = [&](const MipProgress& p) {
             if (!settings.Progress)
                 return true;

@@ -38,11 +38,13 @@ RectangleWalk WholeTable(const TDyzurowanie& duty)
     return RectangleWalk(0, duty.AreaCount() - 1, 0, duty.MomentCount() - 1);
 }
 
+// A limit far beyond what these small schools need (seconds at the most),
+// so that the proofs never depend on the speed of the machine.
 OptimiserResult Optimise(const TSzkola& school, const TDyzurowanie& duty, SelectionWalk& walk, bool weakToo = false)
 {
     OptimiserSettings settings;
     settings.WeakToo = weakToo;
-    settings.Seconds = 20;
+    settings.Seconds = 600;
     return OptimiseDuties(school, duty, walk, settings);
 }
 
@@ -186,7 +188,7 @@ TEST(Optimiser, OnRandomSchoolsEntersOnlyAcceptedTeachersAndFillsAtLeastWhatAuto
 {
     int entered = 0;
     int beyondAutomatic = 0;
-    for (unsigned seed = 0; seed < 50; ++seed) {
+    for (unsigned seed = 0; seed < 80; ++seed) {
         const RandomPlan p(seed);
         RectangleWalk all = WholeTable(p.Duty);
         const std::vector<DutyCell> open = OpenCells(p.School, p.Duty, all);
@@ -223,7 +225,7 @@ TEST(Optimiser, OnRandomSchoolsEntersOnlyAcceptedTeachersAndFillsAtLeastWhatAuto
         }
     }
     // The schools leave the optimiser real work.
-    EXPECT_GT(entered, 500);
+    EXPECT_GT(entered, 1000);
     EXPECT_GT(beyondAutomatic, 0);
 }
 
