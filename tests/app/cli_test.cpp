@@ -172,8 +172,10 @@ TEST_F(CliTest, HelpVersionAndForce)
     EXPECT_EQ(fillHelp.status, CliStatus::Ok);
     EXPECT_NE(fillHelp.out.find("--moments ZAKRES"), std::string::npos);
     EXPECT_NE(fillHelp.out.find("--only-empty"), std::string::npos);
-    for (const char* word : {"TEXT", "INT", "REQUIRED", "Usage", "OPTIONS"})
-        EXPECT_EQ(help.out.find(word) + fillHelp.out.find(word), 2 * std::string::npos) << word;
+    for (const char* word : {"TEXT", "INT", "REQUIRED", "Usage", "OPTIONS"}) {
+        EXPECT_EQ(help.out.find(word), std::string::npos) << word;
+        EXPECT_EQ(fillHelp.out.find(word), std::string::npos) << word;
+    }
 
     const CliRun version = Cli({"--version"});
     EXPECT_EQ(version.status, CliStatus::Ok);

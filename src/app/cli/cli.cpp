@@ -63,18 +63,24 @@ std::vector<std::string> CommandNames(const std::vector<CliCommand>& commands)
     return names;
 }
 
+// "polecenia: convert new …"
+std::string CommandList(const std::vector<CliCommand>& commands)
+{
+    std::string text = "polecenia:";
+    for (const std::string& name : CommandNames(commands))
+        text += " " + name;
+    return text;
+}
+
 std::string UnknownCommand(const std::string& word, const std::vector<CliCommand>& commands)
 {
-    std::string text = "nieznane polecenie „" + word + "”";
+    const std::string text = "nieznane polecenie „" + word + "”";
     if (word == "help" || word == "pomoc")
         return text + "; pomoc: kordat-cli --help";
     const std::vector<std::string> names = CommandNames(commands);
     if (const std::string near = ClosestName(word, names); !near.empty())
         return text + "; czy chodziło o " + near + "?";
-    text += "; polecenia:";
-    for (const std::string& name : names)
-        text += " " + name;
-    return text;
+    return text + "; " + CommandList(commands);
 }
 
 int Run(const std::vector<std::string>& args, CliStreams& io)
@@ -124,12 +130,8 @@ int Run(const std::vector<std::string>& args, CliStreams& io)
         io.Out << "kordat-cli " << KORDAT_VERSION << '\n';
         return CliStatus::Ok;
     }
-    if (chosen == nullptr) {
-        std::string text = "brak polecenia; polecenia:";
-        for (const std::string& name : CommandNames(commands))
-            text += " " + name;
-        return UsageErrorWithHelp(io, "", text);
-    }
+    if (chosen == nullptr)
+        return UsageErrorWithHelp(io, "", "brak polecenia; " + CommandList(commands));
     if (const std::vector<std::string> leftovers = chosen->Parser->remaining(); !leftovers.empty())
         return UsageErrorWithHelp(io, chosen->Parser->get_name(), LeftoverMessage(leftovers, *chosen->Parser));
     return chosen->Run(io);

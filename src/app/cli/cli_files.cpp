@@ -4,6 +4,7 @@
 #include "app/cli/command.h"
 #include "app/dokument.h"
 #include "model/errors.h"
+#include "model/plan_file.h"
 #include "model/plan_kind.h"
 #include "model/plan_reader.h"
 
@@ -69,15 +70,17 @@ std::vector<std::uint8_t> Head(const std::string& path, std::uintmax_t& size)
     return bytes;
 }
 
-// A plan file's directory points into the file or says "absent" (-1); text,
-// pictures and other programs' files fail that at once.
+// The directory entries of the sections the loader reads point into the file
+// or say "absent" (-1); text, pictures and other programs' files fail that at
+// once.
 bool LooksLikePlanFile(const std::vector<std::uint8_t>& head, std::uintmax_t size)
 {
     if (head.size() <= TMerinOdczyt::DirectoryBytes)
         return false;
-    for (std::size_t n = 0; n < TMerinOdczyt::DirectoryEntries; ++n) {
-        const std::uint32_t raw = std::uint32_t{head[4 * n]} | std::uint32_t{head[4 * n + 1]} << 8 |
-                                  std::uint32_t{head[4 * n + 2]} << 16 | std::uint32_t{head[4 * n + 3]} << 24;
+    for (int n : PlanSectionOrder) {
+        const std::size_t at = 4 * static_cast<std::size_t>(n);
+        const std::uint32_t raw = std::uint32_t{head[at]} | std::uint32_t{head[at + 1]} << 8 |
+                                  std::uint32_t{head[at + 2]} << 16 | std::uint32_t{head[at + 3]} << 24;
         const std::int32_t offset = static_cast<std::int32_t>(raw);
         if (offset != -1 && (offset <= static_cast<std::int32_t>(TMerinOdczyt::DirectoryBytes) ||
                              static_cast<std::uintmax_t>(offset) > size))

@@ -21,17 +21,10 @@ std::optional<IndexRange> TableRange(const std::optional<std::string>& given, co
 {
     if (!given)
         return IndexRange{0, count - 1};
-    const std::string& text = *given;
     std::string problem;
-    const std::optional<IndexRange> range = ParseIndexRange(text, problem);
-    if (!range) {
-        UsageError(err, option + (": " + problem));
-        return std::nullopt;
-    }
-    if (const auto outside = RangeOutsideTable(*range, count, option, text, noun)) {
-        UsageError(err, *outside);
-        return std::nullopt;
-    }
+    const std::optional<IndexRange> range = RangeInTable(*given, option, count, noun, problem);
+    if (!range)
+        UsageError(err, problem);
     return range;
 }
 

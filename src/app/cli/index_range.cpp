@@ -63,6 +63,21 @@ std::optional<std::string> RangeOutsideTable(const IndexRange& range, int count,
     return text + TableSize(count, noun);
 }
 
+std::optional<IndexRange> RangeInTable(std::string_view text, std::string_view option, int count,
+                                       const PolishNoun& noun, std::string& problem)
+{
+    const std::optional<IndexRange> range = ParseIndexRange(text, problem);
+    if (!range) {
+        problem = std::string(option) + ": " + problem;
+        return std::nullopt;
+    }
+    if (auto outside = RangeOutsideTable(*range, count, option, text, noun)) {
+        problem = std::move(*outside);
+        return std::nullopt;
+    }
+    return range;
+}
+
 std::optional<std::string> IndexOutsideTable(int index, int count, std::string_view option, const PolishNoun& noun)
 {
     if (index >= 0 && index < count)

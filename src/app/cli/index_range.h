@@ -29,5 +29,10 @@ inline constexpr PolishNoun MomentNoun{"moment", "momenty", "momentów"};
 // 7 rejonów (numery 0–6)").
 std::optional<std::string> RangeOutsideTable(const IndexRange& range, int count, std::string_view option,
                                              std::string_view given, const PolishNoun& noun);
+// The range an option gives (`text`), parsed and checked against a table of
+// `count` items; none, with the reason naming the option in `problem`, when it
+// is malformed or does not lie inside the table.
+std::optional<IndexRange> RangeInTable(std::string_view text, std::string_view option, int count,
+                                       const PolishNoun& noun, std::string& problem);
 // The same for one number.
 std::optional<std::string> IndexOutsideTable(int index, int count, std::string_view option, const PolishNoun& noun);

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "app/ui/duty_links.h"
+#include "app/ui/grid_dialog_links.h"
 #include "app/window_state.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <array>
+#include <functional>
+#include <memory>
+#include <vector>
 
 class KordatWindow;
+class QPrinter;
 
 // The one place where windows reach each other. The main window creates every
 // window and registers those that keep a state record in the plan file; a
@@ -15,6 +21,11 @@ class KordatWindow;
 // window's header.
 class WindowHub {
 public:
+    WindowHub();
+    ~WindowHub();
+    WindowHub(const WindowHub&) = delete;
+    WindowHub& operator=(const WindowHub&) = delete;
+
     // `window` keeps its place and size in the plan file's record `id`.
     void Register(WindowId id, QWidget* window);
     QWidget* Window(WindowId id) const { return windows_[Index(id)]; }
@@ -32,11 +43,39 @@ public:
     // records of windows not registered stay as they are.
     void StoreStates(TStanyOkien& states) const;
 
+    // The printer every table prints on: the one chosen in "Ustawienia
+    // drukarki", at first the system's default (a PDF file without one).
+    QPrinter& Printer();
+
+    // Commands of windows that the main window runs; empty until the window
+    // that provides one is created.
+    // The new-plan wizard: true when it rebuilt the plan.
+    std::function<bool()> RunNewPlanWizard;
+    // The information text: `always` shows it every time, otherwise only
+    // when it has never been shown.
+    std::function<void(bool always)> ShowInfoWindow;
+
+    // The duty plan window, its lists and the views that follow it.
+    DutyLinks Duty;
+    // The print preview and the table appearance dialog.
+    GridDialogLinks Grids;
+    // "Zapisz" of a table window: saves the plan under its current name (the
+    // plan-file module fills it).
+    std::function<void()> SavePlan;
+
+    // Shows (or refreshes) the duty plan window.
+    void ShowDutyPlan() { CallSlot(Duty.ShowDutyPlan); }
+    // The views follow the duty plan's cursor.
+    void RefreshLinkedViews() { CallSlot(Duty.RefreshLinkedViews); }
+    // Hides a view when it is registered.
+    void CloseWindow(WindowId id);
+
 private:
     static std::size_t Index(WindowId id) { return static_cast<std::size_t>(id); }
 
     std::array<QPointer<QWidget>, WindowCount> windows_{};
     std::vector<QPointer<KordatWindow>> listeners_;
+    std::unique_ptr<QPrinter> printer_;
 };
 
 // The virtual desktop spanning every screen, as stored window positions are

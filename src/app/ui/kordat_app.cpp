@@ -1,0 +1,104 @@
+#include "app/ui/kordat_app.h"
+
+#include "app/command_line.h"
+#include "app/ui/choice_list_dialog.h"
+#include "app/ui/duty_plan_window.h"
+#include "app/ui/main_window.h"
+#include "app/ui/micro_plan_window.h"
+#include "app/ui/statistics_window.h"
+#include "app/ui/teachers_duty_plan_window.h"
+#include "app/ui/variant_list_dialog.h"
+#include "model/errors.h"
+#include "model/safe_file.h"
+#include "platform/qt/qt_busy_cursor.h"
+#include "platform/qt/translations.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+#include <filesystem>
+
+namespace {
+
+// Qt cannot carry an exception through its event loop: one escaping an event
+// handler is caught here, reported and ends the run with a failure status.
+class KordatApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (...) {
+            if (!failed_) {
+                failed_ = true;
+                EMerinError{ErrorCode::Unknown};
+                QCoreApplication::exit(1);
+            }
+            return true;
+        }
+    }
+
+    bool Failed() const { return failed_; }
+
+private:
+    bool failed_ = false;
+};
+
+} // namespace
+
+KordatApp::KordatApp(TParametryUruchomieniowe params)
+    : doc_(TOgolne(std::move(params))),
+      help_(std::filesystem::path(doc_.Ogolne().RunParameters.DataFolder)),
+      context_{doc_, help_, hub_}
+{
+    main_ = std::make_unique<Tffdmain>(context_);
+    // The main window's own four micro plans, then the windows in the
+    // program's start-up order.
+    for (MicroPlanKind kind : {MicroPlanKind::AreaDuties, MicroPlanKind::RoomLessons, MicroPlanKind::WhoIsOnDuty,
+                               MicroPlanKind::WhereOnDuty})
+        windows_.push_back(std::make_unique<MicroPlanWindow>(context_, kind));
+    windows_.push_back(std::make_unique<MicroPlanWindow>(context_, MicroPlanKind::TeacherLessons));
+    windows_.push_back(std::make_unique<DutyPlanWindow>(context_));
+    windows_.push_back(std::make_unique<ChoiceListDialog>(context_));
+    windows_.push_back(std::make_unique<VariantListDialog>(context_));
+    windows_.push_back(std::make_unique<TeachersDutyPlanWindow>(context_));
+    windows_.push_back(std::make_unique<StatisticsWindow>(context_));
+    if (doc_.Ogolne().RunParameters.FileGiven)
+        main_->SetStartFile(QFile::decodeName(QByteArray::fromStdString(doc_.Ogolne().RunParameters.FileName)));
+    main_->EnableDataCommands(false);
+}
+
+KordatApp::~KordatApp() = default;
+
+int RunKordat(int argc, char** argv)
+{
+    IgnoreFileSizeLimitSignal();
+    KordatApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kordat"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("kordat"));
+    LoadPolishTranslations(app);
+    QtBusyCursor busyCursor;
+    SetBusyCursor(&busyCursor);
+
+    std::vector<std::string> args;
+    for (const QString& arg : QCoreApplication::arguments().mid(1))
+        args.push_back(QFile::encodeName(arg).toStdString());
+    args = ShellRelativeArgs(args, QFile::encodeName(QDir::currentPath()).toStdString());
+
+    try {
+        KordatApp kordat{TParametryUruchomieniowe(args)};
+        QApplication::setQuitOnLastWindowClosed(false);
+        kordat.Main().OnClosed = [] { QCoreApplication::quit(); };
+        kordat.Main().show();
+        const int status = QApplication::exec();
+        SetBusyCursor(nullptr);
+        return app.Failed() ? 1 : status;
+    } catch (...) {
+        SetBusyCursor(nullptr);
+        EMerinError{ErrorCode::Unknown};
+        return 1;
+    }
+}
