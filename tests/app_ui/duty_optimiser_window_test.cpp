@@ -7,6 +7,7 @@
 #include "platform/qt/qt_text.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QSpinBox>
@@ -132,6 +133,7 @@ TEST_F(DutyOptimiserWindowTest, WhyEmptyPanelFollowsTheCursor)
     PlanGrid().UstawKursor(emptyArea + 1, emptyMoment + 1);
     EXPECT_EQ(plan->DiagnosisPanel()->text(), ToQString(plan->Table().CursorDiagnosis(PlanGrid())));
     EXPECT_TRUE(plan->DiagnosisPanel()->text().contains(QString::fromUtf8("Wykluczeni spośród")));
+    QCoreApplication::processEvents(); // the panel grows to its new text
     SavePicture(*plan, "duty_plan_why_empty");
     PlanGrid().UstawKursor(dutyArea + 1, dutyMoment + 1);
     EXPECT_TRUE(plan->DiagnosisPanel()->text().contains(QString::fromUtf8("dyżuruje"))) << plan->DiagnosisPanel()->text().toStdString();
