@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QProgressDialog>
+#include <QApplication>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -94,6 +96,27 @@ TEST_F(DutyOptimiserWindowTest, OptimiseOverTheWholePlanKeepsEveryDutyAndEntersO
     QTest::mouseClick(plan->CommandButton(DutyPlanWindow::Optimise), Qt::LeftButton);
     EXPECT_EQ(doc.Ogolne().Modified, 0);
     EXPECT_TRUE(plan->MessageLine()->text().startsWith(QString::fromUtf8("Wypełniono 0 z "))) << plan->MessageLine()->text().toStdString();
+}
+
+TEST_F(DutyOptimiserWindowTest, PrzerwijStopsTheSearchAndEntersTheBestPlanFound)
+{
+    OpenDutyPlan();
+    const int filledBefore = FilledCells();
+    PlanGrid().SetSelection({2, 2, PlanGrid().Ilx(), PlanGrid().Ily()});
+    WhenModal([](QWidget& settings) {
+        // The progress dialog comes next: press its "Przerwij" at once.
+        WhenModal([](QWidget& modal) {
+            auto* progress = qobject_cast<QProgressDialog*>(&modal);
+            ASSERT_NE(progress, nullptr);
+            EXPECT_EQ(progress->windowModality(), Qt::ApplicationModal);
+            progress->cancel();
+        });
+        qobject_cast<QDialog*>(&settings)->accept();
+    });
+    QTest::mouseClick(plan->CommandButton(DutyPlanWindow::Optimise), Qt::LeftButton);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_GE(FilledCells(), filledBefore);
+    EXPECT_TRUE(plan->MessageLine()->text().contains(QString::fromUtf8("przerwano"))) << plan->MessageLine()->text().toStdString();
 }
 
 TEST_F(DutyOptimiserWindowTest, CancelledSettingsChangeNothing)

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFormLayout>
 #include <QProgressDialog>
 #include <QSpinBox>
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int LongestSearch = 86400; // seconds: a day
+constexpr qint64 EventsEveryMs = 40;
 
 constexpr std::array<const char*, 3> StageTexts = {
     "Etap 1 z 3: jak najwięcej wypełnionych komórek",
@@ -77,7 +79,9 @@ OptimiserResult OptimiseWithProgress(const OptimiserSettings& settings,
     progress.setLabelText(QString::fromUtf8(StageTexts[0]));
     progress.setCancelButtonText(QString::fromUtf8("Przerwij"));
     progress.setRange(0, 0); // no way to tell how far the search is: a busy bar
-    progress.setWindowModality(Qt::WindowModal);
+    // The search reads the document while events run: no window may change
+    // or replace it meanwhile.
+    progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(0);
     progress.setAutoClose(false);
     progress.setAutoReset(false);
@@ -85,10 +89,17 @@ OptimiserResult OptimiseWithProgress(const OptimiserSettings& settings,
     QCoreApplication::processEvents();
 
     OptimiserSettings watched = settings;
-    watched.Progress = [&progress](const OptimiserProgress& p) {
-        progress.setLabelText(ProgressText(p));
-        // The search runs on this thread: the dialog lives only through these calls.
-        QCoreApplication::processEvents();
+    QElapsedTimer sinceEvents;
+    sinceEvents.start();
+    watched.Progress = [&progress, &sinceEvents](const OptimiserProgress& p) {
+        // The search runs on this thread: the dialog lives only through these
+        // calls. The solver asks at every node, far more often than a screen
+        // needs.
+        if (sinceEvents.elapsed() >= EventsEveryMs) {
+            progress.setLabelText(ProgressText(p));
+            QCoreApplication::processEvents();
+            sinceEvents.restart();
+        }
         return !progress.wasCanceled();
     };
     OptimiserResult result = optimise(watched);
