@@ -1,6 +1,7 @@
 #include "app/tables/duty_plan_table.h"
 
 #include "app/dokument.h"
+#include "app/tables/duty_optimiser_texts.h"
 #include "app/tables/grid_selection_walk.h"
 #include "app/tables/view_cells.h"
 #include "duty/duty_queries.h"
@@ -139,6 +140,27 @@ void DutyPlanTable::ToggleBans(TCellEdi& grid)
     }
     // A ban removes the teacher it replaces, so the load follows.
     AfterChange();
+}
+
+OptimiserResult DutyPlanTable::Optimise(TCellEdi& grid, const OptimiserSettings& settings) const
+{
+    GridSelectionWalk selection(grid);
+    return OptimiseDuties(doc_.Szkola, doc_.Dyzurowanie, selection, settings);
+}
+
+int DutyPlanTable::ApplyOptimised(TCellEdi& grid, const OptimiserResult& result)
+{
+    const int changed = ApplyOptimisedEntries(doc_.Dyzurowanie, result);
+    if (changed == 0)
+        return 0;
+    grid.OdswiezAll();
+    AfterChange();
+    return changed;
+}
+
+std::string DutyPlanTable::CursorDiagnosis(const TCellEdi& grid) const
+{
+    return CellDiagnosisText(doc_.Szkola, doc_.Dyzurowanie, grid.Kurx() - 1, grid.Kury() - 1);
 }
 
 bool DutyPlanTable::Action(TCellEdi& grid, int x, int y, std::uint16_t& key, int button)

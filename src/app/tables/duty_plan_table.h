@@ -2,6 +2,7 @@
 
 #include "app/tables/table_content.h"
 #include "duty/assignment.h"
+#include "duty/optimiser.h"
 #include "duty/teacher_load.h"
 
 #include <cstdint>
@@ -53,6 +54,16 @@ public:
     bool FillAutomatically(TCellEdi& grid);
     // "Zakaz wpisu": a banned cell becomes empty, any other banned.
     void ToggleBans(TCellEdi& grid);
+
+    // "Optymalizuj": the optimiser over the selected cells, as "Wpisz
+    // automatycznie" walks them. Reads the plan only.
+    OptimiserResult Optimise(TCellEdi& grid, const OptimiserSettings& settings) const;
+    // Enters an optimiser result as one change: when a cell changed, sets
+    // Modified, recomputes the load and repaints the grid once. Returns the
+    // cells changed.
+    int ApplyOptimised(TCellEdi& grid, const OptimiserResult& result);
+    // "Dlaczego puste?": why the cursor cell is empty (CellDiagnosisText).
+    std::string CursorDiagnosis(const TCellEdi& grid) const;
 
     // The grid's action on data cell (x, y): a letter A to Y or a right click
     // enters by hand, Delete deletes, a left click fills automatically, Z

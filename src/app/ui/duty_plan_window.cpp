@@ -1,6 +1,8 @@
 #include "app/ui/duty_plan_window.h"
 
 #include "app/dokument.h"
+#include "app/tables/duty_optimiser_texts.h"
+#include "app/ui/optimise_dialogs.h"
 #include "app/ui/options_dialog.h"
 #include "app/ui/view_window_parts.h"
 #include "app/ui/window_hub.h"
@@ -11,6 +13,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -28,6 +31,8 @@ constexpr std::array<CommandFace, DutyPlanWindow::CommandCount> CommandFaces = {
     {"Usuń", "Usuń"},
     {"Auto", "Wpisz automatycznie"},
     {"Zakaz", "Zakaz wpisu"},
+    {"Optymalizuj", "Optymalizuj: jak najwięcej wypełnionych komórek zaznaczenia, sprawiedliwie i wygodnie"},
+    {"Dlaczego puste?", "Dlaczego puste? Które reguły wykluczają nauczycieli z komórki pod kursorem"},
     {"Opcje", "Opcje"},
     {"Drukuj", "Drukuj"},
     {"Koniec", "Koniec"},
@@ -97,7 +102,20 @@ void DutyPlanWindow::Build()
         commands_[static_cast<std::size_t>(i)] = button;
     }
 
+    commands_[WhyEmpty]->setCheckable(true);
+
     grid_ = PanelOverGrid(*this, toolbarWidget, Grid());
+    diagnosis_ = new QLabel(this);
+    diagnosis_->setFrameShape(QFrame::StyledPanel);
+    diagnosis_->setMargin(4);
+    diagnosis_->setWordWrap(true);
+    diagnosis_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    diagnosis_->hide();
+    message_ = new QLabel(this);
+    message_->setMargin(4);
+    message_->hide();
+    layout()->addWidget(diagnosis_);
+    layout()->addWidget(message_);
 
     // The window sees these keys before the grid: Esc closes, 1 to 4 switch
     // their view buttons. No key switches the statistics.
@@ -136,8 +154,12 @@ void DutyPlanWindow::Reload()
     table_.Bind(grid);
     automat_->setChecked(app_.Doc.Okna.Automat != 0);
     const bool enabled = table_.CommandsEnabled();
-    for (Command c : {EnterByHand, Delete, Fill, Ban})
+    for (Command c : {EnterByHand, Delete, Fill, Ban, Optimise, WhyEmpty})
         commands_[c]->setEnabled(enabled);
+    if (!enabled)
+        commands_[WhyEmpty]->setChecked(false);
+    message_->hide();
+    ShowDiagnosis();
     commands_[Save]->setEnabled(static_cast<bool>(app_.Hub.SavePlan));
     commands_[Print]->setEnabled(static_cast<bool>(app_.Hub.Grids.ShowPreview));
 }
@@ -181,6 +203,11 @@ void DutyPlanWindow::RunCommand(Command command)
         table_.ToggleBans(grid);
         RefreshLinkedViews();
         return;
+    case Optimise: RunOptimiser(); return;
+    case WhyEmpty:
+        ShowDiagnosis();
+        grid_->setFocus();
+        return;
     case Options:
         // The teacher-colour box changes how the cells look.
         if (EditOptions(app_.Doc, app_.Help, this))
@@ -192,6 +219,31 @@ void DutyPlanWindow::RunCommand(Command command)
     case Close:
     case CommandCount: close(); return;
     }
+}
+
+void DutyPlanWindow::RunOptimiser()
+{
+    const std::optional<OptimiserSettings> settings =
+        AskOptimiserSettings(optimiserChoice_, app_.Help, HelpContextNumber, this);
+    if (!settings)
+        return;
+    optimiserChoice_ = *settings;
+    TCellEdi& grid = Grid();
+    const OptimiserResult result = OptimiseWithProgress(
+        *settings, [this, &grid](const OptimiserSettings& s) { return table_.Optimise(grid, s); }, this);
+    if (table_.ApplyOptimised(grid, result) > 0)
+        RefreshLinkedViews();
+    message_->setText(ToQString(OptimiserSummary(result)));
+    message_->show();
+    ShowDiagnosis();
+}
+
+void DutyPlanWindow::ShowDiagnosis()
+{
+    const bool shown = commands_[WhyEmpty]->isChecked();
+    diagnosis_->setVisible(shown);
+    if (shown)
+        diagnosis_->setText(ToQString(table_.CursorDiagnosis(Grid())));
 }
 
 void DutyPlanWindow::MoveCursor(int area, int moment)
@@ -236,6 +288,7 @@ void DutyPlanWindow::RefreshLinkedViews()
         hub.CloseWindow(WindowId::Statistics);
     else if (isTeacher)
         CallSlot(links.ShowLoadStatistics, teacher);
+    ShowDiagnosis();
     if (isVisible())
         grid_->setFocus();
 }

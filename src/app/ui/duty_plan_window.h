@@ -6,6 +6,7 @@
 #include <array>
 
 class QCheckBox;
+class QLabel;
 class QToolButton;
 class TCellEdiWidget;
 
@@ -34,8 +35,14 @@ public:
     QCheckBox* AutomatBox() const { return automat_; }
 
     // The toolbar, in the form's order: "Zapisz", "Wpisz nieautomatycznie",
-    // "Usuń", "Wpisz automatycznie", "Zakaz wpisu", "Opcje", "Drukuj", "Koniec".
-    enum Command { Save, EnterByHand, Delete, Fill, Ban, Options, Print, Close, CommandCount };
+    // "Usuń", "Wpisz automatycznie", "Zakaz wpisu", then "Optymalizuj" and
+    // "Dlaczego puste?", then "Opcje", "Drukuj", "Koniec".
+    enum Command { Save, EnterByHand, Delete, Fill, Ban, Optimise, WhyEmpty, Options, Print, Close, CommandCount };
+
+    // The line under the grid that tells what "Optymalizuj" did.
+    QLabel* MessageLine() const { return message_; }
+    // Why the cursor cell is empty; shown while "Dlaczego puste?" is down.
+    QLabel* DiagnosisPanel() const { return diagnosis_; }
 
 protected:
     void Build() override;
@@ -48,10 +55,15 @@ private:
     void AfterCommand();
     void MoveCursor(int area, int moment);
     void UseDialogs();
+    void RunOptimiser();
+    void ShowDiagnosis();
 
     DutyPlanTable table_;
     TCellEdiWidget* grid_ = nullptr;
     std::array<QToolButton*, CommandCount> commands_{};
     std::array<QToolButton*, ViewButtonCount> views_{};
     QCheckBox* automat_ = nullptr;
+    QLabel* diagnosis_ = nullptr;
+    QLabel* message_ = nullptr;
+    OptimiserSettings optimiserChoice_; // the last time limit and weak choice, for the next run
 };

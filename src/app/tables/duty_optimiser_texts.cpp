@@ -1,0 +1,112 @@
+#include "app/tables/duty_optimiser_texts.h"
+
+// The cell type of the diagnosis before view_cells.h, whose function of the
+// same name would hide it.
+#include "duty/empty_cell_diagnosis.h"
+
+#include "app/tables/view_cells.h"
+#include "duty/duty_queries.h"
+#include "duty/dyzurowanie.h"
+#include "duty/optimiser.h"
+#include "model/cp1250.h"
+#include "model/nauczyciele.h"
+#include "model/szkola.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+std::string P(const char* utf8) { return Utf8ToCp1250(utf8); }
+
+// "%.1f" with a decimal comma.
+std::string Decimal(double value)
+{
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%.1f", std::round(value * 10) / 10);
+    std::string text = buffer;
+    for (char& c : text) {
+        if (c == '.')
+            c = ',';
+    }
+    return text;
+}
+
+// The first objective the search left unproven, named, with its gap.
+std::string GapText(const OptimiserResult& r)
+{
+    const std::array<std::pair<const OptimisedObjective*, const char*>, 3> objectives = {{
+        {&r.Filled, "wypełnione komórki"},
+        {&r.MaxShare, "największy udział limitu minut"},
+        {&r.Strength, "łączna moc"},
+    }};
+    for (const auto& [objective, name] : objectives) {
+        if (!objective->Proven)
+            return P(name) + " " + Decimal(objective->Gap() * 100) + "%";
+    }
+    return {};
+}
+
+std::string CellName(const TSzkola& school, const TDyzurowanie& duty, int area, int moment)
+{
+    return duty.Rejony[static_cast<std::size_t>(area)].Name + ", " + MomentTitle(school, duty, moment);
+}
+
+// The rules in ExclusionRule's order, as the candidate lists name them.
+constexpr std::array<const char*, ExclusionRule::Count> RuleNames = {
+    "Ma zakaz dyżurowania",
+    "Osiągnął limit liczby dyżurów",
+    "Osiągnął limit łącznego czasu dyżurów",
+    "Nie ma w szkole przed i po przerwie",
+    "Akurat ma dyżur",
+    "Druga długa przerwa w tym dniu",
+};
+
+} // namespace
+
+std::string OptimiserSummary(const OptimiserResult& r)
+{
+    if (r.Status == OptimiserStatus::DataDoesNotFit)
+        return P("Dane dyżurów nie pasują do tygodnia: plan nie został zmieniony.");
+    if (r.OpenCells == 0)
+        return P("W zaznaczeniu nie ma pustych komórek: plan nie został zmieniony.");
+    std::string text = P("Wypełniono ") + std::to_string(r.Entries.size()) + P(" z ") + std::to_string(r.OpenCells)
+        + P(" pustych komórek");
+    if (r.Optimal())
+        text += P("; wynik optymalny, udowodniony");
+    else
+        text += P(r.StoppedByUser ? "; przerwano, optimum nieudowodnione, luka: "
+                                  : "; koniec czasu, optimum nieudowodnione, luka: ")
+            + GapText(r);
+    return text + " (" + Decimal(r.Seconds) + " s).";
+}
+
+std::string CellDiagnosisText(const TSzkola& school, const TDyzurowanie& duty, int area, int moment)
+{
+    const std::uint8_t* value = area >= 0 && moment >= 0 ? DutyCell(duty, area, moment) : nullptr;
+    if (!value)
+        return P("Kursor nie stoi na komórce dyżuru.");
+    if (!DutyDataFits(school, duty))
+        return P("Dane dyżurów nie pasują do tygodnia.");
+    const std::string cell = CellName(school, duty, area, moment);
+    if (*value == EntryBan)
+        return cell + P(": zakaz wpisu.");
+    if (IsTeacherValue(*value, school.TeacherCount()))
+        return cell + P(": dyżuruje ") + TeacherLabel(school.Nauczle[*value]) + ".";
+
+    const CellDiagnosis d = DiagnoseCell(school, duty, area, moment);
+    std::string text = cell + ": ";
+    if (d.Full > 0)
+        text += P("wpisanie automatyczne możliwe");
+    else if (d.Weak > 0)
+        text += P("tylko słabi kandydaci");
+    else
+        text += P("nikt nie może objąć dyżuru");
+    text += P(" (pełni kandydaci: ") + std::to_string(d.Full) + P(", słabi: ") + std::to_string(d.Weak) + ").\n";
+    text += P("Wykluczeni spośród ") + std::to_string(d.Teachers)
+        + P(" nauczycieli (wykluczony przez kilka reguł liczy się przy każdej):");
+    for (std::size_t rule = 0; rule < RuleNames.size(); ++rule)
+        text += "\n" + P(RuleNames[rule]) + ": " + std::to_string(d.Excluded[rule]);
+    return text;
+}

@@ -1,0 +1,146 @@
+#include "app/tables/duty_optimiser_texts.h"
+#include "app/tables/duty_plan_table.h"
+
+#include "duty/duty_queries.h"
+#include "duty/empty_cell_diagnosis.h"
+#include "model/cp1250.h"
+#include "tables_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct DutyOptimiserTableTest : ::testing::Test {
+    TDokument doc = SmallPlan();
+    TCellEdi grid;
+    DutyPlanTable table{doc};
+
+    void SetUp() override { table.Bind(grid); }
+    TDyzury& Duty() { return doc.Dyzurowanie.Dyzury; }
+    std::string Diagnosis(int area, int moment)
+    {
+        grid.UstawKursor(area + 1, moment + 1);
+        return Cp1250ToUtf8(table.CursorDiagnosis(grid));
+    }
+};
+
+TEST_F(DutyOptimiserTableTest, OptimiseFillsOnlyTheSelectionAndEntersTheResultAsOneChange)
+{
+    // Area R0 only; a banned cell and a teacher's duty there stay.
+    Duty().Set(0, 1, EntryBan);
+    Duty().Set(0, 4, 3);
+    Select(grid, 1, 1, 1, 7);
+    OptimiserSettings settings;
+    settings.Seconds = 10;
+    const OptimiserResult result = table.Optimise(grid, settings);
+    ASSERT_EQ(result.Status, OptimiserStatus::Done);
+    EXPECT_EQ(result.OpenCells, 5);
+    EXPECT_EQ(doc.Ogolne().Modified, 0); // optimising alone changes nothing
+
+    // The greedy fill on a copy of the same selection: the optimiser does at least as well.
+    TDokument greedyDoc = doc;
+    greedyDoc.Okna.Automat = 1;
+    TCellEdi greedyGrid;
+    DutyPlanTable greedy(greedyDoc);
+    greedy.Bind(greedyGrid);
+    Select(greedyGrid, 1, 1, 1, 7);
+    greedy.FillAutomatically(greedyGrid);
+    int greedyFilled = 0;
+    for (int m = 0; m < 7; ++m)
+        greedyFilled += IsTeacherValue(greedyDoc.Dyzurowanie.Dyzury.Get(0, m), 4) && m != 4 ? 1 : 0;
+
+    const int changed = table.ApplyOptimised(grid, result);
+    EXPECT_EQ(changed, static_cast<int>(result.Entries.size()));
+    EXPECT_GE(changed, greedyFilled);
+    EXPECT_GT(changed, 0);
+    EXPECT_EQ(doc.Ogolne().Modified, 1);
+    TeacherLoad load;
+    ComputeTeacherLoad(doc.Szkola, doc.Dyzurowanie, load);
+    EXPECT_EQ(table.Load(), load);
+    EXPECT_EQ(Duty().Get(0, 1), EntryBan);
+    EXPECT_EQ(Duty().Get(0, 4), 3);
+    for (int m = 0; m < 7; ++m)
+        EXPECT_EQ(Duty().Get(1, m), NoIndex) << "area R1 was not selected, moment " << m;
+
+    // Entering the same result again changes nothing and marks nothing.
+    doc.Ogolne().Modified = 0;
+    EXPECT_EQ(table.ApplyOptimised(grid, result), 0);
+    EXPECT_EQ(doc.Ogolne().Modified, 0);
+}
+
+TEST(DutyOptimiserTable, DamagedTableIsLeftAloneAndSaysSo)
+{
+    TDokument doc = SmallPlan();
+    doc.Dyzurowanie.Momenty.Resize(2); // the moments no longer match the week
+    TCellEdi grid;
+    DutyPlanTable table(doc);
+    table.Bind(grid);
+    Select(grid, 1, 1, 2, 2);
+    const OptimiserResult result = table.Optimise(grid, {});
+    EXPECT_EQ(result.Status, OptimiserStatus::DataDoesNotFit);
+    EXPECT_EQ(table.ApplyOptimised(grid, result), 0);
+    EXPECT_EQ(doc.Ogolne().Modified, 0);
+    EXPECT_EQ(Cp1250ToUtf8(OptimiserSummary(result)), "Dane dyżurów nie pasują do tygodnia: plan nie został zmieniony.");
+    grid.UstawKursor(1, 1);
+    EXPECT_EQ(Cp1250ToUtf8(table.CursorDiagnosis(grid)), "Dane dyżurów nie pasują do tygodnia.");
+}
+
+TEST(DutyOptimiserTable, SummaryNamesTheFilledCellsAndTheProofOrTheGap)
+{
+    auto result = [](int open, int filled, bool stopped) {
+        OptimiserResult r;
+        r.OpenCells = open;
+        r.Entries.resize(static_cast<std::size_t>(filled));
+        r.Filled = {double(filled), double(filled), true};
+        r.MaxShare = {0.5, 0.5, true};
+        r.Strength = {30, 30, true};
+        r.StoppedByUser = stopped;
+        r.Seconds = 0.44;
+        return r;
+    };
+    OptimiserResult optimal = result(12, 9, false);
+    OptimiserResult stopped = result(12, 8, true);
+    stopped.Filled = {8, 10, false};
+    OptimiserResult timedOut = result(12, 9, false);
+    timedOut.MaxShare = {0.5, 0.4, false};
+    timedOut.Strength.Proven = false;
+    timedOut.Seconds = 60;
+
+    const std::vector<std::pair<OptimiserResult, std::string>> cases = {
+        {optimal, "Wypełniono 9 z 12 pustych komórek; wynik optymalny, udowodniony (0,4 s)."},
+        {stopped, "Wypełniono 8 z 12 pustych komórek; przerwano, optimum nieudowodnione, luka: wypełnione komórki "
+                  "25,0% (0,4 s)."},
+        {timedOut, "Wypełniono 9 z 12 pustych komórek; koniec czasu, optimum nieudowodnione, luka: największy "
+                   "udział limitu minut 20,0% (60,0 s)."},
+        {result(0, 0, false), "W zaznaczeniu nie ma pustych komórek: plan nie został zmieniony."},
+    };
+    for (const auto& [r, text] : cases)
+        EXPECT_EQ(Cp1250ToUtf8(OptimiserSummary(r)), text);
+}
+
+TEST_F(DutyOptimiserTableTest, DiagnosisOfTheCursorCell)
+{
+    doc.Szkola.Nauczle[1].DutyCountLimit = 0;
+    Duty().Set(1, 2, 2); // teacher 2 is on duty in R1 at moment 2
+    Duty().Set(0, 3, EntryBan);
+    Duty().Set(0, 5, 0);
+
+    const CellDiagnosis d = DiagnoseCell(doc.Szkola, doc.Dyzurowanie, 0, 2);
+    const std::string text = Diagnosis(0, 2);
+    const std::string verdict = d.Full > 0 ? "wpisanie automatyczne możliwe"
+        : d.Weak > 0                       ? "tylko słabi kandydaci"
+                                           : "nikt nie może objąć dyżuru";
+    EXPECT_EQ(text.substr(0, text.find('\n')), "R0, Pon M2: " + verdict + " (pełni kandydaci: " + std::to_string(d.Full)
+                                                   + ", słabi: " + std::to_string(d.Weak) + ").");
+    EXPECT_NE(text.find("Wykluczeni spośród 4 nauczycieli"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nOsiągnął limit liczby dyżurów: 1\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nAkurat ma dyżur: 1\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nMa zakaz dyżurowania: 0\n"), std::string::npos) << text;
+
+    EXPECT_EQ(Diagnosis(0, 3), "R0, Wto M3: zakaz wpisu.");
+    EXPECT_EQ(Diagnosis(0, 5), "R0, Wto M5: dyżuruje " + Cp1250ToUtf8(TeacherLabel(doc.Szkola.Nauczle[0])) + ".");
+    EXPECT_EQ(Diagnosis(-1, 2), "Kursor nie stoi na komórce dyżuru.");
+    EXPECT_EQ(Diagnosis(0, -1), "Kursor nie stoi na komórce dyżuru.");
+}
+
+} // namespace
