@@ -7,6 +7,18 @@
 
 void WindowHub::Register(WindowId id, QWidget* window) { windows_[Index(id)] = window; }
 
+bool WindowHub::IsShowing(WindowId id) const
+{
+    const QWidget* window = windows_[Index(id)];
+    return window && window->isVisible();
+}
+
+void WindowHub::CloseWindow(WindowId id)
+{
+    if (QWidget* window = windows_[Index(id)]; window && window->isVisible())
+        window->close();
+}
+
 void WindowHub::AddPlanListener(KordatWindow* window) { listeners_.emplace_back(window); }
 
 void WindowHub::PlanReplaced()

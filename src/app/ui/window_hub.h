@@ -1,13 +1,18 @@
 #pragma once
 
+#include "app/tables/mini_edi.h"
 #include "app/window_state.h"
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 #include <array>
+#include <functional>
+#include <string>
 
 class KordatWindow;
+class TCellEdi;
 
 // The one place where windows reach each other. The main window creates every
 // window and registers those that keep a state record in the plan file; a
@@ -32,11 +37,42 @@ public:
     // records of windows not registered stay as they are.
     void StoreStates(TStanyOkien& states) const;
 
+    // Whether a registered window is showing; closes it when it is.
+    bool IsShowing(WindowId id) const;
+    void CloseWindow(WindowId id);
+
+    // The typing editor every editor window shares: it remembers the cell
+    // last typed into across windows.
+    TMiniEdi& Typing() { return typing_; }
+
+    // What windows offer each other, set by the window that provides it. A
+    // caller leaves out the command whose service is not set.
+    //
+    // The main window's plan-file commands: save under the current name
+    // ("Zapisz"); the open dialog of a file kind and the load (true also when
+    // the dialog was cancelled); save under a name the user picks.
+    std::function<bool()> SavePlanFile;
+    std::function<bool(int kind)> OpenPlanFile;
+    std::function<bool()> SavePlanFileAs;
+    // The file last chosen in the timetable dialog, and the current plan file.
+    std::function<QString()> TimetableFileName;
+    std::function<QString()> PlanFileName;
+    // A micro-plan view (TeacherMicroPlan, AreaMicroPlan, RoomMicroPlan,
+    // WhoIsOnDuty, WhereOnDuty) in a mode for a teacher, room or area, its
+    // cursor on a moment (10000: none).
+    std::function<void(WindowId view, int mode, int index, int moment)> ShowMicroPlan;
+    // The print preview of a grid under a title.
+    std::function<void(TCellEdi& grid, const std::string& title)> ShowPreview;
+    // The table appearance dialog for a grid.
+    std::function<void(TCellEdi& grid, bool perColumn, bool allowFixedCols, bool allowFixedRows, bool allowJustVert)>
+        ShowForGrid;
+
 private:
     static std::size_t Index(WindowId id) { return static_cast<std::size_t>(id); }
 
     std::array<QPointer<QWidget>, WindowCount> windows_{};
     std::vector<QPointer<KordatWindow>> listeners_;
+    TMiniEdi typing_;
 };
 
 // The virtual desktop spanning every screen, as stored window positions are
