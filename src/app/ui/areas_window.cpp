@@ -10,11 +10,8 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QKeySequence>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -26,42 +23,35 @@ constexpr int RoomMode = 2;
 } // namespace
 
 Tffdrejon::Tffdrejon(AppContext& app, Tffdodaj& picker, QWidget* parent)
-    : KordatWindow(app, HelpContextId, parent), picker_(picker), table_(app.Doc, app.Hub.Typing())
+    : TableWindow(app, HelpContextId, WindowId::Areas, table_, parent), picker_(picker),
+      table_(app.Doc, app.Hub.Typing())
 {
     setWindowTitle(ToQString(table_.Title()));
-    resize(453, 273);
 }
-
-TCellEdi& Tffdrejon::Grid() { return app_.Doc.Okna[WindowId::Areas].Grid; }
 
 void Tffdrejon::Build()
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    QHBoxLayout* tools = nullptr;
-    layout->addWidget(MakeToolPanel(this, 40, tools));
+    QHBoxLayout& tools = AddToolbar(40);
     WindowHub& hub = app_.Hub;
     if (hub.SavePlanFile)
-        SpeedButton1 = AddToolButton(*tools, QStyle::SP_DialogSaveButton, "Zapisz", [&hub] { hub.SavePlanFile(); });
-    SpeedButton2 = AddToolButton(*tools, QStyle::SP_FileDialogNewFolder, "Dodaj rejon", [this] {
+        SpeedButton1 = AddToolButton(tools, QStyle::SP_DialogSaveButton, "Zapisz", [&hub] { hub.SavePlanFile(); });
+    SpeedButton2 = AddToolButton(tools, QStyle::SP_FileDialogNewFolder, "Dodaj rejon", [this] {
         table_.AddArea(Grid());
         CellEdi1->setFocus();
     });
-    SpeedButton3 = AddToolButton(*tools, QStyle::SP_TrashIcon, "Usuń rejon", [this] {
+    SpeedButton3 = AddToolButton(tools, QStyle::SP_TrashIcon, "Usuń rejon", [this] {
         table_.RemoveArea(Grid());
         CellEdi1->setFocus();
     });
     if (hub.ShowPreview)
-        SpeedButton4 = AddToolButton(*tools, QStyle::SP_FileDialogContentsView, "Drukuj",
+        SpeedButton4 = AddToolButton(tools, QStyle::SP_FileDialogContentsView, "Drukuj",
                                      [this, &hub] { hub.ShowPreview(Grid(), "Merin"); });
-    SpeedButton5 = AddToolButton(*tools, QStyle::SP_DialogCloseButton, "Koniec", [this] { close(); });
+    SpeedButton5 = AddToolButton(tools, QStyle::SP_DialogCloseButton, "Koniec", [this] { close(); });
     Kolor1 = new TKolor(this);
     Kolor1->setFixedSize(95, 28);
     Kolor1->OnAkcja = [this](TKolor&, TColor colour) { table_.SetColour(Grid(), colour); };
-    tools->addWidget(Kolor1);
-    tools->addStretch();
+    tools.addWidget(Kolor1);
+    tools.addStretch();
 
     table_.PickRooms = [this](TUCharWektor& rooms) { return picker_.PickRooms(rooms); };
     if (hub.ShowMicroPlan) {
@@ -69,35 +59,8 @@ void Tffdrejon::Build()
         table_.ShowRoomMicroPlan = [&hub](int room) { hub.ShowMicroPlan(WindowId::RoomMicroPlan, RoomMode, room, NoMoment); };
     }
     table_.ShowStatus = [this](const std::string& rooms) { StatusBar1->showMessage(ToQString(rooms)); };
-
-    TCellEdi& grid = Grid();
-    table_.Bind(grid);
-    TGridOptions options = grid.Options();
-    options << goRangeSelect << goRowSizing << goColSizing;
-    grid.SetOptions(options);
-    if (hub.ShowForGrid)
-        grid.OnLeftTopAkcja = [&hub](TCellEdi& g, int, TShiftState) { hub.ShowForGrid(g, true, false, false, false); };
-    CellEdi1 = new TCellEdiWidget(grid, this);
-    layout->addWidget(CellEdi1, 1);
-    StatusBar1 = new QStatusBar(this);
-    layout->addWidget(StatusBar1);
-
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
-}
-
-void Tffdrejon::Reload()
-{
-    table_.Bind(Grid());
-    CellEdi1->GridReplaced();
-}
-
-void Tffdrejon::ShowAreasWindow()
-{
-    Open();
-    table_.Refresh(Grid());
-    Grid().OdswiezAll();
-    CellEdi1->setFocus();
+    CellEdi1 = AddGrid(true, true);
+    StatusBar1 = statusBar_;
 }
 
 void Tffdrejon::changeEvent(QEvent* event)
@@ -106,12 +69,12 @@ void Tffdrejon::changeEvent(QEvent* event)
     // that it is rebuilt with the current areas when next opened.
     if (event->type() == QEvent::ActivationChange && !isActiveWindow() && app_.Doc.Ogolne().Modified)
         app_.Hub.CloseWindow(WindowId::DutyPlan);
-    KordatWindow::changeEvent(event);
+    TableWindow::changeEvent(event);
 }
 
 void Tffdrejon::closeEvent(QCloseEvent* event)
 {
     app_.Hub.CloseWindow(WindowId::AreaMicroPlan);
     app_.Hub.CloseWindow(WindowId::RoomMicroPlan);
-    KordatWindow::closeEvent(event);
+    TableWindow::closeEvent(event);
 }

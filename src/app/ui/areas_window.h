@@ -1,18 +1,16 @@
 #pragma once
 
 #include "app/tables/areas_table.h"
-#include "app/ui/kordat_window.h"
+#include "app/ui/table_window.h"
 
-class QStatusBar;
 class QToolButton;
-class TCellEdiWidget;
 class TKolor;
 class Tffdodaj;
 
 // "Rejony dyżurów": the duty areas with their names, colours and rooms. Adding
 // or removing an area adds or removes its column of the duty plan; the rooms
 // are chosen in the room picker.
-class Tffdrejon final : public KordatWindow {
+class Tffdrejon final : public TableWindow {
 public:
     static constexpr int HelpContextId = 120;
 
@@ -21,7 +19,7 @@ public:
 
     // Opens the window on the current areas: rows recounted, every cell
     // repainted, the grid focused.
-    void ShowAreasWindow();
+    void ShowAreasWindow() { ShowTable(); }
 
     TCellEdiWidget* CellEdi1 = nullptr;
     TKolor* Kolor1 = nullptr;
@@ -34,13 +32,10 @@ public:
 
 protected:
     void Build() override;
-    void Reload() override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    TCellEdi& Grid();
-
     Tffdodaj& picker_;
     AreasTable table_;
 };

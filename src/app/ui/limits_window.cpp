@@ -8,10 +8,7 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QKeySequence>
-#include <QShortcut>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -22,28 +19,20 @@ WindowId MicroPlanOfMode(int mode) { return mode == 0 ? WindowId::TeacherMicroPl
 } // namespace
 
 Tffdnaucz::Tffdnaucz(AppContext& app, QWidget* parent)
-    : KordatWindow(app, HelpContextId, parent), table_(app.Doc, app.Hub.Typing())
+    : TableWindow(app, HelpContextId, WindowId::Limits, table_, parent), table_(app.Doc, app.Hub.Typing())
 {
     setWindowTitle(ToQString(table_.Title()));
-    resize(427, 273);
 }
-
-TCellEdi& Tffdnaucz::Grid() { return app_.Doc.Okna[WindowId::Limits].Grid; }
 
 void Tffdnaucz::Build()
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    QHBoxLayout* tools = nullptr;
-    layout->addWidget(MakeToolPanel(this, 40, tools));
+    QHBoxLayout& tools = AddToolbar(40);
     WindowHub& hub = app_.Hub;
     if (hub.ShowPreview)
-        SpeedButton1 = AddToolButton(*tools, QStyle::SP_FileDialogContentsView, "Drukuj",
+        SpeedButton1 = AddToolButton(tools, QStyle::SP_FileDialogContentsView, "Drukuj",
                                      [this, &hub] { hub.ShowPreview(Grid(), "Merin"); });
-    SpeedButton2 = AddToolButton(*tools, QStyle::SP_DialogCloseButton, "Koniec", [this] { close(); });
-    tools->addStretch();
+    SpeedButton2 = AddToolButton(tools, QStyle::SP_DialogCloseButton, "Koniec", [this] { close(); });
+    tools.addStretch();
 
     if (hub.ShowMicroPlan) {
         table_.ShowMicroPlan = [&hub](int mode, int teacher) {
@@ -58,36 +47,11 @@ void Tffdnaucz::Build()
                 }
         };
     }
-
-    TCellEdi& grid = Grid();
-    table_.Bind(grid);
-    TGridOptions options = grid.Options();
-    options << goFixedVertLine << goFixedHorzLine << goRangeSelect << goRowSizing << goColSizing;
-    grid.SetOptions(options);
-    if (hub.ShowForGrid)
-        grid.OnLeftTopAkcja = [&hub](TCellEdi& g, int, TShiftState) { hub.ShowForGrid(g, false, false, false, false); };
-    CellEdi1 = new TCellEdiWidget(grid, this);
-    layout->addWidget(CellEdi1, 1);
-
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
-}
-
-void Tffdnaucz::Reload()
-{
-    table_.Bind(Grid());
-    CellEdi1->GridReplaced();
-}
-
-void Tffdnaucz::ShowLimits()
-{
-    Open();
-    table_.Refresh(Grid());
-    CellEdi1->setFocus();
+    CellEdi1 = AddGrid(false, false);
 }
 
 void Tffdnaucz::closeEvent(QCloseEvent* event)
 {
     app_.Hub.CloseWindow(WindowId::TeacherMicroPlan);
-    KordatWindow::closeEvent(event);
+    TableWindow::closeEvent(event);
 }

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "app/tables/limits_table.h"
-#include "app/ui/kordat_window.h"
+#include "app/ui/table_window.h"
 
 class QToolButton;
-class TCellEdiWidget;
 
 // "Limity dyżurów": every teacher's weekly lessons, his two duty limits beside
 // the load he holds, and his banned moments; a column title sorts the rows.
-class Tffdnaucz final : public KordatWindow {
+class Tffdnaucz final : public TableWindow {
 public:
     static constexpr int HelpContextId = 130;
 
@@ -17,7 +16,7 @@ public:
     // Opens the window, or shows it again: the load recounted, the rows
     // recounted (teacher order again when the number of teachers changed),
     // the grid focused.
-    void ShowLimits();
+    void ShowLimits() { ShowTable(); }
 
     const LimitsTable& Table() const { return table_; }
 
@@ -27,11 +26,8 @@ public:
 
 protected:
     void Build() override;
-    void Reload() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    TCellEdi& Grid();
-
     LimitsTable table_;
 };

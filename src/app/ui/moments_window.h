@@ -1,15 +1,14 @@
 #pragma once
 
 #include "app/tables/moments_table.h"
-#include "app/ui/kordat_window.h"
+#include "app/ui/table_window.h"
 
 class QToolButton;
-class TCellEdiWidget;
 class TKolor;
 
 // "Momenty dyżurowania": names, lengths, long-break marks and colours of the
 // duty moments, one row per lesson slot of the week.
-class Tffdmomenty final : public KordatWindow {
+class Tffdmomenty final : public TableWindow {
 public:
     static constexpr int HelpContextId = 110;
 
@@ -17,7 +16,7 @@ public:
 
     // Opens the window on the current moments: rows recounted, every cell
     // repainted, the grid focused.
-    void ShowMomentsWindow();
+    void ShowMomentsWindow() { ShowTable(); }
 
     TCellEdiWidget* CellEdi1 = nullptr;
     TKolor* Kolor1 = nullptr;
@@ -28,11 +27,8 @@ public:
 
 protected:
     void Build() override;
-    void Reload() override;
     void changeEvent(QEvent* event) override;
 
 private:
-    TCellEdi& Grid();
-
     MomentsTable table_;
 };
