@@ -1,6 +1,7 @@
 #include "model/safe_file.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -81,3 +82,5 @@ bool WriteFileSafely(const std::string& path, const std::vector<std::uint8_t>& b
     }
     return true;
 }
+
+void IgnoreFileSizeLimitSignal() { std::signal(SIGXFSZ, SIG_IGN); }

@@ -15,3 +15,9 @@ bool WriteFileSafely(const std::string& path, const std::vector<std::uint8_t>& b
 // It receives the open descriptor and the data and returns false on failure.
 using FileWriteStep = std::function<bool(int fd, const std::uint8_t* data, std::size_t size)>;
 bool WriteFileSafely(const std::string& path, const std::vector<std::uint8_t>& bytes, const FileWriteStep& write);
+
+// A file-size limit (ulimit -f) would kill the process with SIGXFSZ in the
+// middle of a save; ignored, the write fails instead and the save reports it,
+// removing its temporary file and keeping the old one. Both programs call
+// this at start.
+void IgnoreFileSizeLimitSignal();

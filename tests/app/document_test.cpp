@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -160,4 +162,34 @@ TEST(Document, AFailedSaveLeavesTheOldFile)
     RecordingReporter errors;
     ASSERT_TRUE(doc.SavePlanFile(target));
     EXPECT_EQ(ReadFile(target), bytes);
+}
+
+TEST(Document, SaveOverTheFileSizeLimitFailsAndKeepsTheOldFile)
+{
+    // Without the signal ignored, the limit would kill the process mid-save.
+    IgnoreFileSizeLimitSignal();
+    const fs::path folder = TempFolder("save_size_limit");
+    const std::string target = (folder / "plan.krd").string();
+    TDokument doc = SmallDutyPlan();
+    {
+        RecordingReporter errors;
+        ASSERT_TRUE(doc.SavePlanFile(target));
+    }
+    const std::vector<std::uint8_t> old = ReadFile(target);
+
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit tight = saved;
+    tight.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    RecordingReporter errors;
+    doc.Ogolne().Modified = 1;
+    const bool saved_ok = doc.SavePlanFile(target);
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    EXPECT_FALSE(saved_ok);
+    EXPECT_EQ(errors.codes, (std::vector<int>{3}));
+    EXPECT_EQ(doc.Ogolne().Modified, 1);
+    EXPECT_EQ(ReadFile(target), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }

@@ -1,7 +1,7 @@
 #include "editor_fixture.h"
 
 #include "model/plan_kind.h"
-#include "support/test_paths.h"
+#include "shell_fixture.h"
 
 #include <QApplication>
 #include <QToolButton>
@@ -12,14 +12,12 @@ EditorWindowTest::EditorWindowTest()
     EXPECT_TRUE(doc.Load((DataFolder() / "Przyklad.krd").string(), DutyPlanFile, UnboundedDesktop()));
 }
 
-std::filesystem::path EditorWindowTest::DataFolder() { return KORDAT_DATA_FOLDER; }
+std::filesystem::path EditorWindowTest::DataFolder() { return KORDAT_SOURCE_DATA; }
 
 void EditorWindowTest::SavePicture(QWidget& window, const std::string& name)
 {
-    const std::filesystem::path folder = ArtifactsFolder() / "windows";
-    std::filesystem::create_directories(folder);
     QApplication::processEvents();
-    EXPECT_TRUE(window.grab().save(QString::fromStdString((folder / (name + ".png")).string())));
+    SaveWindowPicture(window, name);
 }
 
 QToolButton* EditorWindowTest::Button(QWidget& window, const char* hint)

@@ -19,7 +19,7 @@ public:
 
     // Opens the window on the current areas: rows recounted, every cell
     // repainted, the grid focused.
-    void ShowAreasWindow() { ShowTable(); }
+    void ShowAreasWindow() { Open(); }
 
     TCellEdiWidget* CellEdi1 = nullptr;
     TKolor* Kolor1 = nullptr;

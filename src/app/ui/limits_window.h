@@ -16,7 +16,7 @@ public:
     // Opens the window, or shows it again: the load recounted, the rows
     // recounted (teacher order again when the number of teachers changed),
     // the grid focused.
-    void ShowLimits() { ShowTable(); }
+    void ShowLimits() { Open(); }
 
     const LimitsTable& Table() const { return table_; }
 

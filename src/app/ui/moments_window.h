@@ -16,7 +16,7 @@ public:
 
     // Opens the window on the current moments: rows recounted, every cell
     // repainted, the grid focused.
-    void ShowMomentsWindow() { ShowTable(); }
+    void ShowMomentsWindow() { Open(); }
 
     TCellEdiWidget* CellEdi1 = nullptr;
     TKolor* Kolor1 = nullptr;

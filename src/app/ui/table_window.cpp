@@ -56,9 +56,8 @@ TCellEdiWidget* TableWindow::AddGrid(bool perColumn, bool withStatusBar)
     return gridWidget_;
 }
 
-void TableWindow::ShowTable()
+void TableWindow::Opened()
 {
-    Open();
     table_.Refresh(Grid());
     Grid().OdswiezAll();
     gridWidget_->setFocus();

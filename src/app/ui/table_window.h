@@ -24,9 +24,8 @@ protected:
     // selection and sizing; the corner cell opens the appearance dialog with
     // `perColumn` when the hub offers it.
     TCellEdiWidget* AddGrid(bool perColumn, bool withStatusBar);
-    // Opens the window with its rows recounted and every cell repainted.
-    void ShowTable();
-
+    // Every opening recounts the rows, repaints every cell and focuses the grid.
+    void Opened() override;
     void Reload() override;
 
     TCellEdiWidget* gridWidget_ = nullptr;

@@ -2,8 +2,21 @@
 
 #include "app/ui/kordat_window.h"
 
+#include "platform/qt/qt_printer.h"
+
 #include <QGuiApplication>
+#include <QPrinter>
 #include <QScreen>
+
+WindowHub::WindowHub() = default;
+WindowHub::~WindowHub() = default;
+
+QPrinter& WindowHub::Printer()
+{
+    if (!printer_)
+        printer_ = MakeDefaultPrinter();
+    return *printer_;
+}
 
 void WindowHub::Register(WindowId id, QWidget* window) { windows_[Index(id)] = window; }
 

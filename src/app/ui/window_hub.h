@@ -9,9 +9,12 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 class KordatWindow;
+class QPrinter;
 class TCellEdi;
 
 // The one place where windows reach each other. The main window creates every
@@ -20,6 +23,11 @@ class TCellEdi;
 // window's header.
 class WindowHub {
 public:
+    WindowHub();
+    ~WindowHub();
+    WindowHub(const WindowHub&) = delete;
+    WindowHub& operator=(const WindowHub&) = delete;
+
     // `window` keeps its place and size in the plan file's record `id`.
     void Register(WindowId id, QWidget* window);
     QWidget* Window(WindowId id) const { return windows_[Index(id)]; }
@@ -37,6 +45,10 @@ public:
     // records of windows not registered stay as they are.
     void StoreStates(TStanyOkien& states) const;
 
+    // The printer every table prints on: the one chosen in "Ustawienia
+    // drukarki", at first the system's default (a PDF file without one).
+    QPrinter& Printer();
+
     // Whether a registered window is showing; closes it when it is.
     bool IsShowing(WindowId id) const;
     void CloseWindow(WindowId id);
@@ -45,9 +57,15 @@ public:
     // last typed into across windows.
     TMiniEdi& Typing() { return typing_; }
 
-    // What windows offer each other, set by the window that provides it. A
-    // caller leaves out the command whose service is not set.
+    // Commands of windows that other windows run; empty until the window
+    // that provides one is created. A caller leaves out a command whose
+    // service is not set.
     //
+    // The new-plan wizard: true when it rebuilt the plan.
+    std::function<bool()> RunNewPlanWizard;
+    // The information text: `always` shows it every time, otherwise only
+    // when it has never been shown.
+    std::function<void(bool always)> ShowInfoWindow;
     // The main window's plan-file commands: save under the current name
     // ("Zapisz"); the open dialog of a file kind and the load (true also when
     // the dialog was cancelled); save under a name the user picks.
@@ -72,6 +90,7 @@ private:
 
     std::array<QPointer<QWidget>, WindowCount> windows_{};
     std::vector<QPointer<KordatWindow>> listeners_;
+    std::unique_ptr<QPrinter> printer_;
     TMiniEdi typing_;
 };
 

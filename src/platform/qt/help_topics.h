@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QDialog>
 #include <QPointer>
 #include <QString>
+#include <QTextBrowser>
 
 #include <filesystem>
 
-class QDialog;
-class QTextBrowser;
 class QWidget;
 
 // The help pages: topic n is the HTML file help/<n>.html in the program
