@@ -2,6 +2,7 @@
 
 #include "model/plan_kind.h"
 #include "shell_fixture.h"
+#include "support/test_paths.h"
 
 #include <QApplication>
 #include <QToolButton>
@@ -10,6 +11,8 @@
 EditorWindowTest::EditorWindowTest()
 {
     EXPECT_TRUE(doc.Load((DataFolder() / "Przyklad.krd").string(), DutyPlanFile, UnboundedDesktop()));
+    planFile = TempFolder("editor_windows") / "plan.krd";
+    hub.SavePlanFile = [this] { return doc.SavePlanFile(planFile.string()); };
 }
 
 std::filesystem::path EditorWindowTest::DataFolder() { return KORDAT_SOURCE_DATA; }

@@ -43,6 +43,8 @@ protected:
 
     RecordingReporter errors;
     TDokument doc;
+    // Where "Zapisz" of the windows saves the plan (the main window's current file).
+    std::filesystem::path planFile;
     HelpTopics help{DataFolder()};
     WindowHub hub;
     AppContext app{doc, help, hub};

@@ -1,6 +1,7 @@
 #include "app/ui/moments_window.h"
 
 #include "editor_fixture.h"
+#include "model/plan_kind.h"
 #include "widgets/tkolor.h"
 
 #include <QToolButton>
@@ -26,7 +27,7 @@ TEST_F(MomentsWindowTest, ShowsOneRowPerMomentOfTheSample)
     EXPECT_EQ(window.CellEdi1->Grid().Ily(), doc.Dyzurowanie.MomentCount());
     EXPECT_EQ(window.CellEdi1->Grid().Ilx(), 3);
     EXPECT_NE(Button(window, "Jak w planie lekcji"), nullptr);
-    EXPECT_EQ(Button(window, "Zapisz"), nullptr) << "no plan-file command in the hub";
+    EXPECT_EQ(Button(window, "Drukuj"), nullptr) << "no print preview in the hub";
     window.resize(420, 420);
     SavePicture(window, "moments");
 }
@@ -72,6 +73,18 @@ TEST_F(MomentsWindowTest, ToolbarNamesAsTheTimetableAndThePickerColours)
     EXPECT_EQ(Moment(0).Colour, picked);
     EXPECT_EQ(Moment(1).Colour, picked);
     EXPECT_EQ(doc.Ogolne().Modified, 1);
+}
+
+TEST_F(MomentsWindowTest, ZapiszSavesThePlan)
+{
+    SelectRows(*window.CellEdi1, 0, 0, 0);
+    QTest::keyClick(window.CellEdi1, Qt::Key_Q);
+    ASSERT_EQ(doc.Ogolne().Modified, 1);
+    Button(window, "Zapisz")->click();
+    EXPECT_EQ(doc.Ogolne().Modified, 0);
+    TDokument saved;
+    ASSERT_TRUE(saved.Load(planFile.string(), DutyPlanFile, UnboundedDesktop()));
+    EXPECT_EQ(saved.Dyzurowanie.Momenty[0].Name, Moment(0).Name);
 }
 
 TEST_F(MomentsWindowTest, EscapeHidesTheWindow)

@@ -34,19 +34,19 @@ void Tffdrejon::Build()
     QHBoxLayout& tools = AddToolbar(40);
     WindowHub& hub = app_.Hub;
     if (hub.SavePlanFile)
-        SpeedButton1 = AddToolButton(tools, QStyle::SP_DialogSaveButton, "Zapisz", [&hub] { hub.SavePlanFile(); });
-    SpeedButton2 = AddToolButton(tools, QStyle::SP_FileDialogNewFolder, "Dodaj rejon", [this] {
+        SpeedButton1 = AddToolButton(tools, SaveGlyph(), "Zapisz", [&hub] { hub.SavePlanFile(); });
+    SpeedButton2 = AddToolButton(tools, StandardGlyph(QStyle::SP_FileDialogNewFolder), "Dodaj rejon", [this] {
         table_.AddArea(Grid());
         CellEdi1->setFocus();
     });
-    SpeedButton3 = AddToolButton(tools, QStyle::SP_TrashIcon, "Usuń rejon", [this] {
+    SpeedButton3 = AddToolButton(tools, StandardGlyph(QStyle::SP_TrashIcon), "Usuń rejon", [this] {
         table_.RemoveArea(Grid());
         CellEdi1->setFocus();
     });
     if (hub.ShowPreview)
-        SpeedButton4 = AddToolButton(tools, QStyle::SP_FileDialogContentsView, "Drukuj",
+        SpeedButton4 = AddToolButton(tools, StandardGlyph(QStyle::SP_FileDialogContentsView), "Drukuj",
                                      [this, &hub] { hub.ShowPreview(Grid(), "Merin"); });
-    SpeedButton5 = AddToolButton(tools, QStyle::SP_DialogCloseButton, "Koniec", [this] { close(); });
+    SpeedButton5 = AddToolButton(tools, CloseGlyph(), "Koniec", [this] { close(); });
     Kolor1 = new TKolor(this);
     Kolor1->setFixedSize(95, 28);
     Kolor1->OnAkcja = [this](TKolor&, TColor colour) { table_.SetColour(Grid(), colour); };

@@ -1,5 +1,7 @@
 #include "app/ui/editor_toolbar.h"
 
+#include "app/ui/svg_icon.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -14,13 +16,18 @@ QWidget* MakeToolPanel(QWidget* window, int height, QHBoxLayout*& layout)
     return panel;
 }
 
-QToolButton* AddToolButton(QHBoxLayout& layout, QStyle::StandardPixmap glyph, const char* hint,
-                           std::function<void()> onClick)
+QIcon SaveGlyph() { return SvgIcon(QStringLiteral(":/icons/save.svg")); }
+
+QIcon CloseGlyph() { return SvgIcon(QStringLiteral(":/icons/exit.svg")); }
+
+QIcon StandardGlyph(QStyle::StandardPixmap glyph) { return QApplication::style()->standardIcon(glyph); }
+
+QToolButton* AddToolButton(QHBoxLayout& layout, const QIcon& glyph, const char* hint, std::function<void()> onClick)
 {
     auto* button = new QToolButton(layout.parentWidget());
     button->setAutoRaise(true);
     button->setFixedSize(28, 28);
-    button->setIcon(QApplication::style()->standardIcon(glyph));
+    button->setIcon(glyph);
     button->setToolTip(QString::fromUtf8(hint));
     button->setFocusPolicy(Qt::NoFocus);
     QObject::connect(button, &QToolButton::clicked, button, [onClick = std::move(onClick)] { onClick(); });

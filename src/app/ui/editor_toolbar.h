@@ -5,6 +5,7 @@
 #include <functional>
 
 class QHBoxLayout;
+class QIcon;
 class QToolButton;
 class QWidget;
 
@@ -12,6 +13,11 @@ class QWidget;
 // square buttons with hints, laid out left to right.
 QWidget* MakeToolPanel(QWidget* window, int height, QHBoxLayout*& layout);
 
-// A flat 28 x 28 button with a standard glyph and a hint (UTF-8).
-QToolButton* AddToolButton(QHBoxLayout& layout, QStyle::StandardPixmap glyph, const char* hint,
-                           std::function<void()> onClick);
+// A flat 28 x 28 button with a glyph and a hint (UTF-8).
+QToolButton* AddToolButton(QHBoxLayout& layout, const QIcon& glyph, const char* hint, std::function<void()> onClick);
+
+// The program's own glyphs of saving and closing, as the main window shows
+// them; the style's standard glyph for the others.
+QIcon SaveGlyph();
+QIcon CloseGlyph();
+QIcon StandardGlyph(QStyle::StandardPixmap glyph);

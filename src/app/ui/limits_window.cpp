@@ -29,9 +29,9 @@ void Tffdnaucz::Build()
     QHBoxLayout& tools = AddToolbar(40);
     WindowHub& hub = app_.Hub;
     if (hub.ShowPreview)
-        SpeedButton1 = AddToolButton(tools, QStyle::SP_FileDialogContentsView, "Drukuj",
+        SpeedButton1 = AddToolButton(tools, StandardGlyph(QStyle::SP_FileDialogContentsView), "Drukuj",
                                      [this, &hub] { hub.ShowPreview(Grid(), "Merin"); });
-    SpeedButton2 = AddToolButton(tools, QStyle::SP_DialogCloseButton, "Koniec", [this] { close(); });
+    SpeedButton2 = AddToolButton(tools, CloseGlyph(), "Koniec", [this] { close(); });
     tools.addStretch();
 
     if (hub.ShowMicroPlan) {

@@ -21,13 +21,13 @@ void Tffdmomenty::Build()
     QHBoxLayout& tools = AddToolbar(42);
     WindowHub& hub = app_.Hub;
     if (hub.SavePlanFile)
-        SpeedButton1 = AddToolButton(tools, QStyle::SP_DialogSaveButton, "Zapisz", [&hub] { hub.SavePlanFile(); });
-    SpeedButton2 = AddToolButton(tools, QStyle::SP_FileDialogListView, "Jak w planie lekcji",
+        SpeedButton1 = AddToolButton(tools, SaveGlyph(), "Zapisz", [&hub] { hub.SavePlanFile(); });
+    SpeedButton2 = AddToolButton(tools, StandardGlyph(QStyle::SP_FileDialogListView), "Jak w planie lekcji",
                                  [this] { table_.NameAsInTimetable(Grid()); });
     if (hub.ShowPreview)
-        SpeedButton3 = AddToolButton(tools, QStyle::SP_FileDialogContentsView, "Drukuj",
+        SpeedButton3 = AddToolButton(tools, StandardGlyph(QStyle::SP_FileDialogContentsView), "Drukuj",
                                      [this, &hub] { hub.ShowPreview(Grid(), "Merin"); });
-    SpeedButton4 = AddToolButton(tools, QStyle::SP_DialogCloseButton, "Koniec", [this] { close(); });
+    SpeedButton4 = AddToolButton(tools, CloseGlyph(), "Koniec", [this] { close(); });
     Kolor1 = new TKolor(this);
     Kolor1->setFixedSize(95, 28);
     Kolor1->OnAkcja = [this](TKolor&, TColor colour) { table_.SetColour(Grid(), colour); };

@@ -76,7 +76,7 @@ Tffdodaj::Tffdodaj(AppContext& app, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     QHBoxLayout* top = nullptr;
     layout->addWidget(MakeToolPanel(this, 36, top));
-    SpeedButton1 = AddToolButton(*top, QStyle::SP_DialogCloseButton, "Zamknij", [this] { accept(); });
+    SpeedButton1 = AddToolButton(*top, CloseGlyph(), "Zamknij", [this] { accept(); });
     Label1 = new QLabel(this);
     QFont bold = Label1->font();
     bold.setBold(true);
