@@ -1,6 +1,7 @@
 # Kordat — the two commands of the README:
 #   make run    installs what is missing, builds, runs the main job
 #   make test   the same set-up, then every test
+#   make package   the Debian package; make install PREFIX=... installs
 # Options: SANITIZE=1 (ASan + UBSan build in build-asan/), BUILD_TYPE=Debug|Release|RelWithDebInfo
 
 SANITIZE   ?= 0
@@ -18,7 +19,9 @@ endif
 FUZZ_DIR   ?= build-fuzz
 FUZZ_TIME  ?= 60
 
-.PHONY: all deps configure build test run bench fuzz core clean
+PREFIX     ?= /usr/local
+
+.PHONY: all deps configure build test run bench fuzz core package install clean
 
 all: build
 
@@ -36,6 +39,14 @@ test: build
 
 run: build
 	./scripts/main-job $(BUILD_DIR)
+
+# The Debian package $(BUILD_DIR)/kordat_<version>-1_<arch>.deb (CPack).
+package: build
+	cd $(BUILD_DIR) && cpack
+
+# Installs the built programs under PREFIX (DESTDIR is honoured).
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 # Benchmarks are not part of `make test`.
 bench: build

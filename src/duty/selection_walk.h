@@ -28,4 +28,27 @@ private:
     int lastMoment_;
     int area_ = 0;
     int moment_ = 0;
+    bool done_ = false;
+};
+
+class TDyzurowanie;
+class TSzkola;
+
+// The cells of another walk that hold no teacher when the walk reaches them
+// (empty cells, and banned ones, which assignment skips anyway): filling over
+// it never replaces a duty already in the plan, and a second run changes
+// nothing.
+class EmptyCellsWalk final : public SelectionWalk {
+public:
+    EmptyCellsWalk(SelectionWalk& cells, const TSzkola& school, const TDyzurowanie& duty)
+        : cells_(cells), school_(school), duty_(duty)
+    {
+    }
+    void Begin() override { cells_.Begin(); }
+    bool Next(int& x, int& y) override;
+
+private:
+    SelectionWalk& cells_;
+    const TSzkola& school_;
+    const TDyzurowanie& duty_;
 };

@@ -78,3 +78,23 @@ std::uint8_t TInterpretString::YesNo() const
         return 0;
     return 255;
 }
+
+std::string_view PluralForm(long long n, const PolishNoun& noun)
+{
+    const unsigned long long m = n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    if (m == 1)
+        return noun.One;
+    const unsigned long long ones = m % 10;
+    const unsigned long long tens = m % 100;
+    if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14))
+        return noun.Few;
+    return noun.Many;
+}
+
+std::string Counted(long long n, const PolishNoun& noun)
+{
+    std::string text = std::to_string(n);
+    text += ' ';
+    text += PluralForm(n, noun);
+    return text;
+}

@@ -42,3 +42,19 @@ public:
 private:
     std::wstring text_;
 };
+
+// A Polish noun's three count forms: "1 moment", "22 momenty", "5 momentów".
+// The forms are whatever bytes the caller keeps text in (Windows-1250 in the
+// model, UTF-8 in the command-line tool).
+struct PolishNoun {
+    std::string_view One; // 1
+    std::string_view Few; // 2-4, 22-24, 32-34, ... (not 12-14)
+    std::string_view Many; // 0, 5-21, 25-31, ...
+
+    bool operator==(const PolishNoun&) const = default;
+};
+
+// The form of `noun` that goes with the count n (its magnitude for negatives).
+std::string_view PluralForm(long long n, const PolishNoun& noun);
+// The count and its form: "22 momenty".
+std::string Counted(long long n, const PolishNoun& noun);

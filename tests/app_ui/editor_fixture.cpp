@@ -12,7 +12,7 @@ EditorWindowTest::EditorWindowTest()
 {
     EXPECT_TRUE(doc.Load((DataFolder() / "Przyklad.krd").string(), DutyPlanFile, UnboundedDesktop()));
     planFile = TempFolder("editor_windows") / "plan.krd";
-    hub.SavePlanFile = [this] { return doc.SavePlanFile(planFile.string()); };
+    hub.SavePlan = [this] { doc.SavePlanFile(planFile.string()); };
 }
 
 std::filesystem::path EditorWindowTest::DataFolder() { return KORDAT_SOURCE_DATA; }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -244,6 +245,13 @@ TEST(RectangleWalk, AreaByAreaMomentsTopToBottom)
     }
     RectangleWalk empty(0, 3, 2, 1);
     EXPECT_FALSE(empty.Next(x, y));
+
+    // Ranges at the top of int end instead of wrapping round into billions of cells.
+    RectangleWalk top(INT_MAX - 1, INT_MAX, INT_MAX - 1, INT_MAX);
+    cells.clear();
+    while (top.Next(x, y) && cells.size() < 10)
+        cells.emplace_back(x, y);
+    EXPECT_EQ(cells, (std::vector<std::pair<int, int>>{{INT_MAX, INT_MAX}}));
 }
 
 } // namespace

@@ -100,6 +100,18 @@ TEST(TextHelpers, YesNoIsExact)
     EXPECT_EQ(TInterpretString(L" TAK").YesNo(), 255);
 }
 
+TEST(TextHelpers, PolishPluralForms)
+{
+    constexpr PolishNoun moment{"moment", "momenty", "momentów"};
+    const std::pair<long long, const char*> cases[] = {
+        {0, "0 momentów"}, {1, "1 moment"}, {2, "2 momenty"}, {4, "4 momenty"}, {5, "5 momentów"},
+        {11, "11 momentów"}, {12, "12 momentów"}, {14, "14 momentów"}, {21, "21 momentów"}, {22, "22 momenty"},
+        {44, "44 momenty"}, {101, "101 momentów"}, {112, "112 momentów"}, {122, "122 momenty"}, {-2, "-2 momenty"},
+    };
+    for (const auto& [n, text] : cases)
+        EXPECT_EQ(Counted(n, moment), text) << n;
+}
+
 TEST(TextHelpers, ToUpperPolishMapsThePolishLetters)
 {
     const std::string lower = Utf8ToCp1250("ąćęłńóśźżabcz");

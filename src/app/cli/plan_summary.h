@@ -5,10 +5,13 @@
 
 class TDokument;
 
-// A readable summary of a loaded plan file (UTF-8, Polish): kind and version,
-// the week, the counts of the school's lists, the moments and areas, and the
-// duty plan's filled, empty and banned cells.
+// A readable description of a loaded plan file (UTF-8, Polish): its kind in
+// words and version, the week with its dates and days, the counts of the
+// school's lists, and for a duty plan the duty table's cells, the areas and
+// the moments with their numbers (the numbers the other commands take).
 void PrintPlanSummary(const TDokument& doc, int kind, const std::string& file, std::ostream& out);
 
-// Every teacher's duties and minutes against his limits, one line each.
-void PrintTeacherLoads(const TDokument& doc, std::ostream& out);
+// Every teacher's duties and minutes against his limits and his banned
+// moments, under a title naming the file and the week, with a totals row;
+// teachers at or over a limit are marked.
+void PrintTeacherLoads(const TDokument& doc, const std::string& file, std::ostream& out);

@@ -16,9 +16,6 @@
 namespace {
 
 constexpr int NoMoment = 10000;
-// The micro-plan modes of an area's duties and of a room's lessons.
-constexpr int AreaMode = 3;
-constexpr int RoomMode = 2;
 
 } // namespace
 
@@ -33,8 +30,8 @@ void Tffdrejon::Build()
 {
     QHBoxLayout& tools = AddToolbar(40);
     WindowHub& hub = app_.Hub;
-    if (hub.SavePlanFile)
-        SpeedButton1 = AddToolButton(tools, SaveGlyph(), "Zapisz", [&hub] { hub.SavePlanFile(); });
+    if (hub.SavePlan)
+        SpeedButton1 = AddToolButton(tools, SaveGlyph(), "Zapisz", [&hub] { hub.SavePlan(); });
     SpeedButton2 = AddToolButton(tools, StandardGlyph(QStyle::SP_FileDialogNewFolder), "Dodaj rejon", [this] {
         table_.AddArea(Grid());
         CellEdi1->setFocus();
@@ -43,9 +40,9 @@ void Tffdrejon::Build()
         table_.RemoveArea(Grid());
         CellEdi1->setFocus();
     });
-    if (hub.ShowPreview)
+    if (hub.Grids.ShowPreview)
         SpeedButton4 = AddToolButton(tools, StandardGlyph(QStyle::SP_FileDialogContentsView), "Drukuj",
-                                     [this, &hub] { hub.ShowPreview(Grid(), "Merin"); });
+                                     [this, &hub] { hub.Grids.ShowPreview(Grid(), "Merin", this); });
     SpeedButton5 = AddToolButton(tools, CloseGlyph(), "Koniec", [this] { close(); });
     Kolor1 = new TKolor(this);
     Kolor1->setFixedSize(95, 28);
@@ -54,10 +51,13 @@ void Tffdrejon::Build()
     tools.addStretch();
 
     table_.PickRooms = [this](TUCharWektor& rooms) { return picker_.PickRooms(rooms); };
-    if (hub.ShowMicroPlan) {
-        table_.ShowAreaMicroPlan = [&hub](int area) { hub.ShowMicroPlan(WindowId::AreaMicroPlan, AreaMode, area, NoMoment); };
-        table_.ShowRoomMicroPlan = [&hub](int room) { hub.ShowMicroPlan(WindowId::RoomMicroPlan, RoomMode, room, NoMoment); };
-    }
+    auto& microPlans = hub.Duty.ShowMicroPlan;
+    table_.ShowAreaMicroPlan = [&microPlans](int area) {
+        CallSlot(microPlans[static_cast<std::size_t>(MicroPlanKind::AreaDuties)], MicroPlanMode::AreaDuties, area, NoMoment);
+    };
+    table_.ShowRoomMicroPlan = [&microPlans](int room) {
+        CallSlot(microPlans[static_cast<std::size_t>(MicroPlanKind::RoomLessons)], MicroPlanMode::RoomLessons, room, NoMoment);
+    };
     table_.ShowStatus = [this](const std::string& rooms) { StatusBar1->showMessage(ToQString(rooms)); };
     CellEdi1 = AddGrid(true, true);
     StatusBar1 = statusBar_;
@@ -68,13 +68,15 @@ void Tffdrejon::changeEvent(QEvent* event)
     // Leaving the window after changes: the duty plan window is closed so
     // that it is rebuilt with the current areas when next opened.
     if (event->type() == QEvent::ActivationChange && !isActiveWindow() && app_.Doc.Ogolne().Modified)
-        app_.Hub.CloseWindow(WindowId::DutyPlan);
+        if (app_.Hub.IsShowing(WindowId::DutyPlan))
+            app_.Hub.CloseWindow(WindowId::DutyPlan);
     TableWindow::changeEvent(event);
 }
 
 void Tffdrejon::closeEvent(QCloseEvent* event)
 {
-    app_.Hub.CloseWindow(WindowId::AreaMicroPlan);
-    app_.Hub.CloseWindow(WindowId::RoomMicroPlan);
+    for (const WindowId view : {WindowId::AreaMicroPlan, WindowId::RoomMicroPlan})
+        if (app_.Hub.IsShowing(view))
+            app_.Hub.CloseWindow(view);
     TableWindow::closeEvent(event);
 }

@@ -2,11 +2,20 @@
 
 #include "app/command_line.h"
 #include "app/ui/areas_window.h"
+#include "app/ui/choice_list_dialog.h"
+#include "app/ui/duty_plan_window.h"
+#include "app/ui/error_window.h"
+#include "app/ui/info_window.h"
 #include "app/ui/limits_window.h"
 #include "app/ui/main_window.h"
+#include "app/ui/micro_plan_window.h"
 #include "app/ui/moments_window.h"
 #include "app/ui/new_plan_dialog.h"
 #include "app/ui/room_picker_dialog.h"
+#include "app/ui/statistics_window.h"
+#include "app/ui/svg_icon.h"
+#include "app/ui/teachers_duty_plan_window.h"
+#include "app/ui/variant_list_dialog.h"
 #include "model/errors.h"
 #include "model/safe_file.h"
 #include "platform/qt/qt_busy_cursor.h"
@@ -54,20 +63,35 @@ KordatApp::KordatApp(TParametryUruchomieniowe params)
       context_{doc_, help_, hub_}
 {
     main_ = std::make_unique<Tffdmain>(context_);
-    // The other windows in the program's creation order.
-    moments_ = std::make_unique<Tffdmomenty>(context_);
-    limits_ = std::make_unique<Tffdnaucz>(context_);
-    newPlan_ = std::make_unique<Tffdnowy>(context_, main_.get());
-    roomPicker_ = std::make_unique<Tffdodaj>(context_);
-    areas_ = std::make_unique<Tffdrejon>(context_, *roomPicker_);
-    hub_.Register(WindowId::Moments, moments_.get());
-    hub_.Register(WindowId::Limits, limits_.get());
-    hub_.Register(WindowId::RoomPicker, roomPicker_.get());
-    hub_.Register(WindowId::Areas, areas_.get());
-    for (KordatWindow* window : {static_cast<KordatWindow*>(moments_.get()), static_cast<KordatWindow*>(limits_.get()),
-                                 static_cast<KordatWindow*>(areas_.get())})
+    // The main window's own four micro plans, then the windows in the
+    // program's start-up order.
+    for (MicroPlanKind kind : {MicroPlanKind::AreaDuties, MicroPlanKind::RoomLessons, MicroPlanKind::WhoIsOnDuty,
+                               MicroPlanKind::WhereOnDuty})
+        windows_.push_back(std::make_unique<MicroPlanWindow>(context_, kind));
+    windows_.push_back(std::make_unique<MicroPlanWindow>(context_, MicroPlanKind::TeacherLessons));
+    windows_.push_back(std::make_unique<DutyPlanWindow>(context_));
+    windows_.push_back(std::make_unique<ChoiceListDialog>(context_));
+    windows_.push_back(std::make_unique<VariantListDialog>(context_));
+    auto moments = std::make_unique<Tffdmomenty>(context_);
+    auto limits = std::make_unique<Tffdnaucz>(context_);
+    auto newPlan = std::make_unique<Tffdnowy>(context_, main_.get());
+    auto roomPicker = std::make_unique<Tffdodaj>(context_);
+    auto areas = std::make_unique<Tffdrejon>(context_, *roomPicker);
+    hub_.Register(WindowId::Moments, moments.get());
+    hub_.Register(WindowId::Limits, limits.get());
+    hub_.Register(WindowId::RoomPicker, roomPicker.get());
+    hub_.Register(WindowId::Areas, areas.get());
+    for (KordatWindow* window : {static_cast<KordatWindow*>(moments.get()), static_cast<KordatWindow*>(limits.get()),
+                                 static_cast<KordatWindow*>(areas.get())})
         hub_.AddPlanListener(window);
-    hub_.RunNewPlanWizard = [this] { return newPlan_->RunNewPlanWizard(); };
+    hub_.RunNewPlanWizard = [wizard = newPlan.get()] { return wizard->RunNewPlanWizard(); };
+    windows_.push_back(std::move(moments));
+    windows_.push_back(std::move(limits));
+    windows_.push_back(std::move(newPlan));
+    windows_.push_back(std::move(roomPicker));
+    windows_.push_back(std::make_unique<TeachersDutyPlanWindow>(context_));
+    windows_.push_back(std::move(areas));
+    windows_.push_back(std::make_unique<StatisticsWindow>(context_));
     if (doc_.Ogolne().RunParameters.FileGiven)
         main_->SetStartFile(QFile::decodeName(QByteArray::fromStdString(doc_.Ogolne().RunParameters.FileName)));
     main_->EnableDataCommands(false);
@@ -80,7 +104,9 @@ int RunKordat(int argc, char** argv)
     IgnoreFileSizeLimitSignal();
     KordatApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kordat"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("kordat"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(KORDAT_APP_ID));
+    // The menu entry's icon (packaging/kordat.svg) on every window.
+    QApplication::setWindowIcon(SvgIcon(QStringLiteral(":/icons/kordat.svg")));
     LoadPolishTranslations(app);
     QtBusyCursor busyCursor;
     SetBusyCursor(&busyCursor);
@@ -92,6 +118,12 @@ int RunKordat(int argc, char** argv)
 
     try {
         KordatApp kordat{TParametryUruchomieniowe(args)};
+        // The red error window reports every failure from here on, and the
+        // main window shows the information text through the hub.
+        Tffdyzerr errorWindow(kordat.Help());
+        ScopedErrorReporter errors(&errorWindow);
+        InfoWindowLauncher info(kordat.Doc().Ogolne().RunParameters.DataFile("krd2022.rtf"), &kordat.Main());
+        kordat.Hub().ShowInfoWindow = [&info](bool always) { info.ShowInfoWindow(always); };
         QApplication::setQuitOnLastWindowClosed(false);
         kordat.Main().OnClosed = [] { QCoreApplication::quit(); };
         kordat.Main().show();

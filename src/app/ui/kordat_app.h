@@ -6,13 +6,11 @@
 #include "platform/qt/help_topics.h"
 
 #include <memory>
+#include <vector>
+
+class QWidget;
 
 class Tffdmain;
-class Tffdmomenty;
-class Tffdnaucz;
-class Tffdnowy;
-class Tffdodaj;
-class Tffdrejon;
 
 // The program's objects for the run: the one document, the help pages, the
 // hub and every window, created once in the program's fixed order and
@@ -35,12 +33,9 @@ private:
     WindowHub hub_;
     AppContext context_;
     std::unique_ptr<Tffdmain> main_;
-    // Destroyed before the main window.
-    std::unique_ptr<Tffdmomenty> moments_;
-    std::unique_ptr<Tffdnaucz> limits_;
-    std::unique_ptr<Tffdnowy> newPlan_;
-    std::unique_ptr<Tffdodaj> roomPicker_;
-    std::unique_ptr<Tffdrejon> areas_;
+    // The other windows, in the order they were created; they go before the
+    // hub and the document they use.
+    std::vector<std::unique_ptr<QWidget>> windows_;
 };
 
 // The program: the application title, Qt's Polish texts, the windows, the

@@ -12,9 +12,12 @@
 
 namespace {
 
-// The micro plans the limits window opens, by mode: 0 the teacher's lessons
-// ("Mikroplan"), 1 his duties and bans ("Gdzie dyżuruje?").
-WindowId MicroPlanOfMode(int mode) { return mode == 0 ? WindowId::TeacherMicroPlan : WindowId::WhereOnDuty; }
+// The micro plans the limits window opens, by mode: the teacher's lessons
+// ("Mikroplan"), his duties and bans ("Gdzie dyżuruje?").
+MicroPlanKind MicroPlanOfMode(int mode)
+{
+    return mode == MicroPlanMode::TeacherLessons ? MicroPlanKind::TeacherLessons : MicroPlanKind::WhereOnDuty;
+}
 
 } // namespace
 
@@ -28,30 +31,31 @@ void Tffdnaucz::Build()
 {
     QHBoxLayout& tools = AddToolbar(40);
     WindowHub& hub = app_.Hub;
-    if (hub.ShowPreview)
+    if (hub.Grids.ShowPreview)
         SpeedButton1 = AddToolButton(tools, StandardGlyph(QStyle::SP_FileDialogContentsView), "Drukuj",
-                                     [this, &hub] { hub.ShowPreview(Grid(), "Merin"); });
+                                     [this, &hub] { hub.Grids.ShowPreview(Grid(), "Merin", this); });
     SpeedButton2 = AddToolButton(tools, CloseGlyph(), "Koniec", [this] { close(); });
     tools.addStretch();
 
-    if (hub.ShowMicroPlan) {
-        table_.ShowMicroPlan = [&hub](int mode, int teacher) {
-            hub.ShowMicroPlan(MicroPlanOfMode(mode), mode, teacher, LimitsTable::NoMoment);
-        };
-        // Open views follow the cursor's teacher; the grid keeps the focus.
-        table_.CursorTeacher = [this, &hub](int teacher) {
-            for (const int mode : {0, 1})
-                if (hub.IsShowing(MicroPlanOfMode(mode))) {
-                    hub.ShowMicroPlan(MicroPlanOfMode(mode), mode, teacher, LimitsTable::NoMoment);
-                    CellEdi1->setFocus();
-                }
-        };
-    }
+    const auto show = [&hub](int mode, int teacher) {
+        CallSlot(hub.Duty.ShowMicroPlan[static_cast<std::size_t>(MicroPlanOfMode(mode))], mode, teacher,
+                 LimitsTable::NoMoment);
+    };
+    table_.ShowMicroPlan = show;
+    // Open views follow the cursor's teacher; the grid keeps the focus.
+    table_.CursorTeacher = [this, &hub, show](int teacher) {
+        for (const int mode : {MicroPlanMode::TeacherLessons, MicroPlanMode::TeacherDuties})
+            if (hub.IsShowing(MicroPlanWindowId(MicroPlanOfMode(mode)))) {
+                show(mode, teacher);
+                CellEdi1->setFocus();
+            }
+    };
     CellEdi1 = AddGrid(false, false);
 }
 
 void Tffdnaucz::closeEvent(QCloseEvent* event)
 {
-    app_.Hub.CloseWindow(WindowId::TeacherMicroPlan);
+    if (app_.Hub.IsShowing(WindowId::TeacherMicroPlan))
+        app_.Hub.CloseWindow(WindowId::TeacherMicroPlan);
     TableWindow::closeEvent(event);
 }

@@ -72,8 +72,9 @@ Tffdmain::Tffdmain(AppContext& app)
         app_.Hub.PlanReplaced();
     };
     app_.Hub.Register(WindowId::Main, this);
-    // The plan-file commands the editor windows and the new-plan wizard use.
-    app_.Hub.SavePlanFile = [this] { return SaveCurrent(); };
+    // "Zapisz" of the table windows saves as the menu's does.
+    app_.Hub.SavePlan = [this] { SaveCurrent(); };
+    // The plan-file commands the new-plan wizard uses.
     app_.Hub.OpenPlanFile = [this](int kind) { return files_.OpenPlanFile(kind); };
     app_.Hub.SavePlanFileAs = [this] { return files_.SavePlanFileAs(); };
     app_.Hub.TimetableFileName = [this] { return files_.OpenDialog2FileName; };
@@ -236,7 +237,7 @@ void Tffdmain::OpenWindow(WindowId id)
 void Tffdmain::Brzmieniamomentwdyurowania1Click() { OpenWindow(WindowId::Moments); }
 void Tffdmain::Rejony1Click() { OpenWindow(WindowId::Areas); }
 void Tffdmain::Limitygodzindyurowania1Click() { OpenWindow(WindowId::Limits); }
-void Tffdmain::Dyury1Click() { OpenWindow(WindowId::DutyPlan); }
+void Tffdmain::Dyury1Click() { app_.Hub.ShowDutyPlan(); }
 
 void Tffdmain::Info1Click()
 {

@@ -20,13 +20,13 @@ void Tffdmomenty::Build()
 {
     QHBoxLayout& tools = AddToolbar(42);
     WindowHub& hub = app_.Hub;
-    if (hub.SavePlanFile)
-        SpeedButton1 = AddToolButton(tools, SaveGlyph(), "Zapisz", [&hub] { hub.SavePlanFile(); });
+    if (hub.SavePlan)
+        SpeedButton1 = AddToolButton(tools, SaveGlyph(), "Zapisz", [&hub] { hub.SavePlan(); });
     SpeedButton2 = AddToolButton(tools, StandardGlyph(QStyle::SP_FileDialogListView), "Jak w planie lekcji",
                                  [this] { table_.NameAsInTimetable(Grid()); });
-    if (hub.ShowPreview)
+    if (hub.Grids.ShowPreview)
         SpeedButton3 = AddToolButton(tools, StandardGlyph(QStyle::SP_FileDialogContentsView), "Drukuj",
-                                     [this, &hub] { hub.ShowPreview(Grid(), "Merin"); });
+                                     [this, &hub] { hub.Grids.ShowPreview(Grid(), "Merin", this); });
     SpeedButton4 = AddToolButton(tools, CloseGlyph(), "Koniec", [this] { close(); });
     Kolor1 = new TKolor(this);
     Kolor1->setFixedSize(95, 28);

@@ -43,9 +43,11 @@ TCellEdiWidget* TableWindow::AddGrid(bool perColumn, bool withStatusBar)
     options << goFixedVertLine << goFixedHorzLine << goRangeSelect << goRowSizing << goColSizing;
     grid.SetOptions(options);
     WindowHub& hub = app_.Hub;
-    if (hub.ShowForGrid)
-        grid.OnLeftTopAkcja = [&hub, perColumn](TCellEdi& g, int, TShiftState) {
-            hub.ShowForGrid(g, perColumn, false, false, false);
+    if (hub.Grids.ShowForGrid)
+        grid.OnLeftTopAkcja = [this, &hub, perColumn](TCellEdi& g, int, TShiftState) {
+            GridAppearanceFlags flags;
+            flags.PerColumn = perColumn;
+            hub.Grids.ShowForGrid(g, flags, this);
         };
     gridWidget_ = new TCellEdiWidget(grid, this);
     layout_->addWidget(gridWidget_, 1);

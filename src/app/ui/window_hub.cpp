@@ -28,7 +28,7 @@ bool WindowHub::IsShowing(WindowId id) const
 
 void WindowHub::CloseWindow(WindowId id)
 {
-    if (QWidget* window = windows_[Index(id)]; window && window->isVisible())
+    if (QWidget* window = windows_[Index(id)])
         window->close();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/tables/mini_edi.h"
+#include "app/ui/duty_links.h"
+#include "app/ui/grid_dialog_links.h"
 #include "app/window_state.h"
 
 #include <QPointer>
@@ -10,12 +12,10 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
 class KordatWindow;
 class QPrinter;
-class TCellEdi;
 
 // The one place where windows reach each other. The main window creates every
 // window and registers those that keep a state record in the plan file; a
@@ -49,41 +49,43 @@ public:
     // drukarki", at first the system's default (a PDF file without one).
     QPrinter& Printer();
 
-    // Whether a registered window is showing; closes it when it is.
-    bool IsShowing(WindowId id) const;
-    void CloseWindow(WindowId id);
-
-    // The typing editor every editor window shares: it remembers the cell
-    // last typed into across windows.
-    TMiniEdi& Typing() { return typing_; }
-
-    // Commands of windows that other windows run; empty until the window
-    // that provides one is created. A caller leaves out a command whose
-    // service is not set.
-    //
+    // Commands of windows that the main window runs; empty until the window
+    // that provides one is created.
     // The new-plan wizard: true when it rebuilt the plan.
     std::function<bool()> RunNewPlanWizard;
     // The information text: `always` shows it every time, otherwise only
     // when it has never been shown.
     std::function<void(bool always)> ShowInfoWindow;
-    // The main window's plan-file commands: save under the current name
-    // ("Zapisz"); the open dialog of a file kind and the load (true also when
-    // the dialog was cancelled); save under a name the user picks.
-    std::function<bool()> SavePlanFile;
+
+    // The duty plan window, its lists and the views that follow it.
+    DutyLinks Duty;
+    // The print preview and the table appearance dialog.
+    GridDialogLinks Grids;
+    // "Zapisz" of a table window: saves the plan under its current name (the
+    // plan-file module fills it).
+    std::function<void()> SavePlan;
+
+    // Shows (or refreshes) the duty plan window.
+    void ShowDutyPlan() { CallSlot(Duty.ShowDutyPlan); }
+    // The views follow the duty plan's cursor.
+    void RefreshLinkedViews() { CallSlot(Duty.RefreshLinkedViews); }
+    // Hides a view when it is registered.
+    void CloseWindow(WindowId id);
+    // Whether a registered window is showing.
+    bool IsShowing(WindowId id) const;
+
+    // The typing editor every editor window shares: it remembers the cell
+    // last typed into across windows.
+    TMiniEdi& Typing() { return typing_; }
+
+    // The plan-file commands the new-plan wizard runs (the plan-file module
+    // fills them): the open dialog of a file kind and the load (true also
+    // when the dialog was cancelled); save under a name the user picks; the
+    // file last chosen in the timetable dialog and the current plan file.
     std::function<bool(int kind)> OpenPlanFile;
     std::function<bool()> SavePlanFileAs;
-    // The file last chosen in the timetable dialog, and the current plan file.
     std::function<QString()> TimetableFileName;
     std::function<QString()> PlanFileName;
-    // A micro-plan view (TeacherMicroPlan, AreaMicroPlan, RoomMicroPlan,
-    // WhoIsOnDuty, WhereOnDuty) in a mode for a teacher, room or area, its
-    // cursor on a moment (10000: none).
-    std::function<void(WindowId view, int mode, int index, int moment)> ShowMicroPlan;
-    // The print preview of a grid under a title.
-    std::function<void(TCellEdi& grid, const std::string& title)> ShowPreview;
-    // The table appearance dialog for a grid.
-    std::function<void(TCellEdi& grid, bool perColumn, bool allowFixedCols, bool allowFixedRows, bool allowJustVert)>
-        ShowForGrid;
 
 private:
     static std::size_t Index(WindowId id) { return static_cast<std::size_t>(id); }

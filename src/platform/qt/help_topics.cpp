@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStyle>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -13,11 +17,26 @@ namespace {
 
 QString ToQPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
+QToolButton* NavigationButton(QWidget* parent, const QString& name, const QString& text, QStyle::StandardPixmap icon)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(text);
+    button->setToolTip(text);
+    button->setIcon(parent->style()->standardIcon(icon));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    return button;
+}
+
 } // namespace
 
-HelpTopics::HelpTopics(std::filesystem::path programFolder) : folder_(std::move(programFolder)) {}
+HelpTopics::HelpTopics(std::filesystem::path dataFolder) : folder_(std::move(dataFolder)) {}
 
 HelpTopics::~HelpTopics() { delete viewer_.data(); }
+
+QDialog* HelpTopics::Viewer() const { return viewer_; }
+QTextBrowser* HelpTopics::Browser() const { return browser_; }
 
 std::filesystem::path HelpTopics::TopicFile(int context) const
 {
@@ -34,36 +53,62 @@ void HelpTopics::EnsureViewer(QWidget* parent)
     // must belong to it to be usable.
     QWidget* modal = QApplication::activeModalWidget();
     QWidget* owner = modal ? modal : parent;
-    if (viewer_ && viewer_->parentWidget() != owner) {
-        delete viewer_.data();
-        browser_.clear();
-    }
-    if (viewer_)
+    if (viewer_) {
+        // Moving the one viewer keeps its history for back and forward.
+        if (viewer_->parentWidget() != owner)
+            viewer_->setParent(owner, viewer_->windowFlags());
         return;
+    }
     viewer_ = new QDialog(owner);
     viewer_->setWindowTitle(QStringLiteral("Kordat - pomoc"));
-    viewer_->resize(640, 480);
+    viewer_->resize(720, 560);
     browser_ = new QTextBrowser(viewer_);
+    // Links between pages open here; a web address opens in the desktop's browser.
     browser_->setOpenExternalLinks(true);
+
+    auto* back = NavigationButton(viewer_, QStringLiteral("back"), QStringLiteral("Wstecz"), QStyle::SP_ArrowBack);
+    auto* forward = NavigationButton(viewer_, QStringLiteral("forward"), QStringLiteral("Dalej"), QStyle::SP_ArrowForward);
+    auto* contents = NavigationButton(viewer_, QStringLiteral("contents"), QStringLiteral("Spis treści"), QStyle::SP_DirHomeIcon);
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    QObject::connect(back, &QToolButton::clicked, browser_.data(), &QTextBrowser::backward);
+    QObject::connect(forward, &QToolButton::clicked, browser_.data(), &QTextBrowser::forward);
+    QObject::connect(browser_.data(), &QTextBrowser::backwardAvailable, back, &QToolButton::setEnabled);
+    QObject::connect(browser_.data(), &QTextBrowser::forwardAvailable, forward, &QToolButton::setEnabled);
+    QObject::connect(contents, &QToolButton::clicked, browser_.data(), [this] { Open(ContentsTopic); });
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, viewer_);
+    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Zamknij"));
     QObject::connect(buttons, &QDialogButtonBox::rejected, viewer_.data(), &QDialog::close);
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(back);
+    bar->addWidget(forward);
+    bar->addWidget(contents);
+    bar->addStretch();
     auto* layout = new QVBoxLayout(viewer_);
+    layout->addLayout(bar);
     layout->addWidget(browser_);
     layout->addWidget(buttons);
+}
+
+bool HelpTopics::Open(int context)
+{
+    const std::filesystem::path page = TopicFile(context);
+    if (page.empty()) {
+        browser_->setHtml(QStringLiteral("<p>Brak strony pomocy dla tematu nr %1.</p>").arg(context));
+        return false;
+    }
+    browser_->setSearchPaths({ToQPath(page.parent_path())});
+    browser_->setSource(QUrl::fromLocalFile(ToQPath(page)));
+    return true;
 }
 
 bool HelpTopics::Show(int context, QWidget* parent)
 {
     EnsureViewer(parent);
-    const std::filesystem::path page = TopicFile(context);
-    if (page.empty()) {
-        browser_->setHtml(QStringLiteral("<p>Brak strony pomocy dla tematu nr %1.</p>").arg(context));
-    } else {
-        browser_->setSearchPaths({ToQPath(page.parent_path())});
-        browser_->setSource(QUrl::fromLocalFile(ToQPath(page)));
-    }
+    const bool found = Open(context);
     viewer_->show();
     viewer_->raise();
     viewer_->activateWindow();
-    return !page.empty();
+    return found;
 }

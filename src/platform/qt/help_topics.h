@@ -9,12 +9,15 @@
 
 class QWidget;
 
-// The help pages: topic n is the HTML file help/<n>.html in the program
-// folder. Every window and error message names its topic by number; F1 and
-// the error window's "Skomentuj" show it in the help viewer.
+// The help pages: topic n is the HTML file help/<n>.html in the data folder
+// (the run parameters' DataFolder, so an installed program finds them too).
+// Every window and error message names its topic by number; F1 and the error
+// window's "Skomentuj" show it in the help viewer, "Kordat - pomoc": the pages
+// with their shared stylesheet, links between them, back, forward and the
+// contents (topic 1).
 class HelpTopics {
 public:
-    explicit HelpTopics(std::filesystem::path programFolder);
+    explicit HelpTopics(std::filesystem::path dataFolder);
     ~HelpTopics();
     HelpTopics(const HelpTopics&) = delete;
     HelpTopics& operator=(const HelpTopics&) = delete;
@@ -27,12 +30,17 @@ public:
     // dialog. Without a page the viewer says so. Returns whether the page was found.
     bool Show(int context, QWidget* parent = nullptr);
 
+    // The contents page, from which every topic is linked.
+    static constexpr int ContentsTopic = 1;
+
     // The viewer once shown, for tests and for closing it with the program.
-    QDialog* Viewer() const { return viewer_; }
-    QTextBrowser* Browser() const { return browser_; }
+    QDialog* Viewer() const;
+    QTextBrowser* Browser() const;
 
 private:
     void EnsureViewer(QWidget* parent);
+    // Opens the topic's page in the viewer's history; false without one.
+    bool Open(int context);
 
     std::filesystem::path folder_;
     QPointer<QDialog> viewer_;

@@ -1,0 +1,119 @@
+#include "app/cli/cli.h"
+#include "app/cli/cli_files.h"
+#include "app/cli/commands.h"
+#include "app/cli/index_range.h"
+#include "app/dokument.h"
+#include "duty/assignment.h"
+#include "duty/duty_queries.h"
+#include "duty/selection_walk.h"
+#include "model/plan_kind.h"
+
+#include <memory>
+#include <ostream>
+
+namespace {
+
+struct FillArgs {
+    std::string In;
+    OutputArgs Output;
+    std::optional<std::string> Areas; // none: every area
+    std::optional<std::string> Moments; // none: every moment
+    std::string AreasText;
+    std::string MomentsText;
+    bool OnlyEmpty = false;
+};
+
+// The option's range checked against the table, or the whole table when the
+// option was not given. Writes the reason and returns none when it does not fit.
+std::optional<IndexRange> TableRange(const std::optional<std::string>& given, const char* option, int count,
+                                     const PolishNoun& noun, std::ostream& err)
+{
+    if (!given)
+        return IndexRange{0, count - 1};
+    std::string problem;
+    const std::optional<IndexRange> range = RangeInTable(*given, option, count, noun, problem);
+    if (!range)
+        UsageError(err, problem);
+    return range;
+}
+
+int RunFill(const FillArgs& args, CliStreams& io)
+{
+    if (const auto status = CheckOutput(args.Output, {args.In}, io.Err))
+        return *status;
+    TDokument doc;
+    if (!LoadPlanForCli(doc, args.In, DutyPlanFile, io.Err))
+        return CliStatus::FileFailed;
+    if (!DutyDataFits(doc.Szkola, doc.Dyzurowanie)) {
+        ReportFileError(io.Err, PlanFileRole(DutyPlanFile), args.In,
+                        "momenty i plan dyżurów nie pasują do tygodnia planu lekcji");
+        return CliStatus::FileFailed;
+    }
+    const TDyzury& table = doc.Dyzurowanie.Dyzury;
+    const auto areas = TableRange(args.Areas, "--areas", table.TableColumns(), AreaNoun, io.Err);
+    if (!areas)
+        return CliStatus::Usage;
+    const auto moments = TableRange(args.Moments, "--moments", table.TableRows(), MomentNoun, io.Err);
+    if (!moments)
+        return CliStatus::Usage;
+
+    // The assignment evaluates every cell it walks and never keeps the teacher
+    // already there, so a duty in the plan may go to another teacher; both
+    // outcomes are counted apart.
+    const TDyzury before = table;
+    const int teachers = doc.Szkola.TeacherCount();
+    int filled = 0;
+    int replaced = 0;
+    DutyAssignment assignment(doc.Szkola, doc.Dyzurowanie);
+    assignment.CellChanged = [&](int area, int moment) {
+        const int was = before.Get(area, moment);
+        if (!IsTeacherValue(was, teachers))
+            ++filled;
+        else if (was != table.Get(area, moment))
+            ++replaced;
+    };
+    RectangleWalk rectangle(areas->First, areas->Last, moments->First, moments->Last);
+    EmptyCellsWalk emptyCells(rectangle, doc.Szkola, doc.Dyzurowanie);
+    SelectionWalk& walk = args.OnlyEmpty ? static_cast<SelectionWalk&>(emptyCells) : rectangle;
+    TeacherLoad load;
+    if (assignment.FillAutomatically(false, walk, load))
+        doc.Ogolne().Modified = 1;
+    if (!SavePlanForCli(doc, args.Output.Path, io.Err))
+        return CliStatus::FileFailed;
+
+    io.Out << "Puste komórki wypełnione: " << filled << '\n';
+    io.Out << "Dyżury oddane innym nauczycielom: " << replaced;
+    if (replaced > 0)
+        io.Out << " (tylko puste komórki wypełnia --only-empty)";
+    io.Out << "\nZapisano „" << args.Output.Path << "”.\n";
+    return CliStatus::Ok;
+}
+
+} // namespace
+
+CliCommand AddFillCommand(CLI::App& app)
+{
+    auto args = std::make_shared<FillArgs>();
+    CLI::App* command = AddCommand(app, "fill",
+        "Wpisuje dyżury automatycznie (bez listy wariantów) z opcjami zapisanymi w pliku, jak przycisk "
+        "„Wpisz automatycznie” dla zaznaczonych komórek: każda komórka jest oceniana od nowa, więc dyżur już "
+        "wpisany może przejść na innego nauczyciela (chyba że z --only-empty). Wypisuje, ile pustych komórek "
+        "wypełniono i ile dyżurów oddano innym nauczycielom.");
+    AddFileArgument(command, args->In, "plik planu dyżurów");
+    AddOutputOptions(command, args->Output, true);
+    CLI::Option* areas = command->add_option("--areas", args->AreasText,
+                        "rejony: numer albo zakres OD:DO włącznie, numerowane od 0 (domyślnie wszystkie)")
+        ->type_name(CliWords::Range);
+    CLI::Option* moments = command->add_option("--moments", args->MomentsText,
+                        "momenty: numer albo zakres OD:DO włącznie, numerowane od 0 (domyślnie wszystkie)")
+        ->type_name(CliWords::Range);
+    command->add_flag("--only-empty", args->OnlyEmpty,
+                      "tylko puste komórki; wpisane dyżury zostają (drugie uruchomienie niczego nie zmienia)");
+    return {command, [args, areas, moments](CliStreams& io) {
+                if (areas->count() > 0)
+                    args->Areas = args->AreasText;
+                if (moments->count() > 0)
+                    args->Moments = args->MomentsText;
+                return RunFill(*args, io);
+            }};
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/tables/table_content.h"
+#include "duty/assignment.h"
+#include "duty/teacher_load.h"
+
+#include <cstdint>
+
+class TCellEdi;
+class TDokument;
+struct TTekstOczka;
+
+// The duty plan ("Plan dyżurów"): moments down, areas across. Data column 0
+// holds the moment titles and data row 0 the area titles, so data cell
+// (x, y) with x, y >= 1 is area x - 1 at moment y - 1. A cell shows its
+// teacher, "....." when empty and a no-entry sign when banned.
+//
+// The table keeps the window's teacher load ("Gdzie dyżuruje?" shows it) and
+// the assignment with its two lists; a window plugs its list dialogs into
+// Assignment(). Every command that may change the table sets Modified,
+// recomputes the load and refreshes the cells it changed; the caller
+// refreshes the linked views.
+class DutyPlanTable final : public TableContent {
+public:
+    explicit DutyPlanTable(TDokument& doc);
+
+    void Bind(TCellEdi& grid) override;
+    void Refresh(TCellEdi& grid) override;
+    std::string Title() const override;
+
+    // The grid's shape for the table as it is: one column per area and one
+    // row per moment beside the titles, titles fixed where there is data.
+    void Shape(TCellEdi& grid) const;
+    // Whether the table has an area and a moment, so that entering, deleting,
+    // filling and banning make sense.
+    bool CommandsEnabled() const;
+    // Whether data cell (x, y) is a duty cell of the table.
+    bool InsideTable(int x, int y) const;
+    // The teacher in the cursor cell, or NoIndex.
+    int CursorTeacher(const TCellEdi& grid) const;
+
+    const TeacherLoad& Load() const { return load_; }
+    void RecomputeLoad();
+    DutyAssignment& Assignment() { return assignment_; }
+
+    // "Wpisz nieautomatycznie" (firstLetter 0) and the letter keys: the
+    // choice list for every teacher but the one in the cursor cell, the
+    // chosen one into every selected cell that is not banned.
+    bool EnterByHand(TCellEdi& grid, int firstLetter);
+    // "Usuń": the teachers of the selected cells go; bans stay.
+    void DeleteSelected(TCellEdi& grid);
+    // "Wpisz automatycznie", with the variant list unless Automat is set.
+    bool FillAutomatically(TCellEdi& grid);
+    // "Zakaz wpisu": a banned cell becomes empty, any other banned.
+    void ToggleBans(TCellEdi& grid);
+
+    // The grid's action on data cell (x, y): a letter A to Y or a right click
+    // enters by hand, Delete deletes, a left click fills automatically, Z
+    // bans. Key becomes 0 when a hand entry consumed it. Returns whether the
+    // linked views need refreshing.
+    bool Action(TCellEdi& grid, int x, int y, std::uint16_t& key, int button);
+
+    void CellContent(int x, int y, TTekstOczka& cell) const;
+
+private:
+    void AfterChange();
+
+    TDokument& doc_;
+    DutyAssignment assignment_;
+    TeacherLoad load_;
+    TCellEdi* grid_ = nullptr;
+    bool wholeRefresh_ = false;
+};

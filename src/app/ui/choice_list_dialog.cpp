@@ -1,0 +1,94 @@
+#include "app/ui/choice_list_dialog.h"
+
+#include "app/dokument.h"
+#include "app/ui/help_key.h"
+#include "app/ui/view_window_parts.h"
+#include "app/ui/window_hub.h"
+#include "grid/ui/cell_edi_widget.h"
+#include "platform/qt/qt_text.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+ChoiceListDialog::ChoiceListDialog(AppContext& app, QWidget* parent) : QDialog(parent), app_(app)
+{
+    setWindowTitle(QStringLiteral(" Wybierz"));
+    setModal(true);
+    InstallHelpKey(*this, app_.Help, HelpContextNumber);
+    app_.Hub.Register(WindowId::ChoiceList, this);
+    app_.Hub.Duty.Choices = this;
+    resize(300, 360);
+
+    auto* panelWidget = new QWidget(this);
+    auto* panel = new QHBoxLayout(panelWidget);
+    panel->setContentsMargins(4, 2, 4, 2);
+    QToolButton* take = AddFlatButton(*panel, this, QStringLiteral("Wpisz"), QStringLiteral("Wpisz wariant i zamknij"));
+    QToolButton* close = AddFlatButton(*panel, this, QStringLiteral("Zamknij"), QStringLiteral("Zamknij"));
+    count_ = new QLabel(this);
+    count_->setToolTip(QStringLiteral("Ile pozycji?"));
+    filter_ = new QLabel(this);
+    filter_->setToolTip(QStringLiteral("Filtr"));
+    filter_->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    filter_->setMinimumWidth(48);
+    count_->setMinimumWidth(32);
+    panel->addStretch();
+    panel->addWidget(filter_);
+    panel->addSpacing(12);
+    panel->addWidget(count_);
+
+    grid_ = PanelOverGrid(*this, panelWidget, Grid());
+
+    connect(take, &QToolButton::clicked, this, &QDialog::accept);
+    connect(close, &QToolButton::clicked, this, &QDialog::reject);
+}
+
+TCellEdi& ChoiceListDialog::Grid() { return app_.Doc.Okna[WindowId::ChoiceList].Grid; }
+
+std::size_t ChoiceListDialog::Show(TListaWyboru& list)
+{
+    list_ = &list;
+    table_.emplace(app_.Doc, list);
+    TCellEdi& grid = Grid();
+    grid_->GridReplaced();
+    table_->Bind(grid);
+    grid.OnAkcjaEdit = [this](TCellEdi& sender, int, int, std::uint16_t& key, int button) {
+        switch (table_->Edit(sender, key, button)) {
+        case ChoiceAction::Take: accept(); break;
+        case ChoiceAction::Cancel: QDialog::reject(); break;
+        case ChoiceAction::FilterChanged: UpdateLabels(); break;
+        case ChoiceAction::None: break;
+        }
+    };
+    grid.OnZmianaKomorki = [this](TCellEdi&, int, int) { CursorMoved(); };
+    grid.OnLeftTopAkcja = [this](TCellEdi& sender, int, TShiftState) {
+        CallSlot(app_.Hub.Grids.ShowForGrid, sender, GridAppearanceFlags{}, this);
+    };
+    grid.UstawKursor(0, 0);
+    UpdateLabels();
+    grid_->setFocus();
+    exec();
+    grid.OnAkcjaEdit = nullptr;
+    grid.OnZmianaKomorki = nullptr;
+    return static_cast<std::size_t>(std::max(0, grid.Kury()));
+}
+
+void ChoiceListDialog::UpdateLabels()
+{
+    count_->setText(ToQString(list_->CountText()));
+    filter_->setText(ToQString(list_->Filter));
+}
+
+void ChoiceListDialog::CursorMoved()
+{
+    ShowTeacherInOpenViews(app_.Hub, table_->CursorTeacher(Grid()), NoSlot, list_->Moment);
+    grid_->setFocus();
+}
+
+void ChoiceListDialog::reject()
+{
+    if (list_)
+        list_->Cancelled = true;
+    QDialog::reject();
+}

@@ -1,0 +1,249 @@
+#include "app/ui/duty_plan_window.h"
+
+#include "app/dokument.h"
+#include "app/ui/options_dialog.h"
+#include "app/ui/view_window_parts.h"
+#include "app/ui/window_hub.h"
+#include "grid/ui/cell_edi_widget.h"
+#include "platform/qt/qt_text.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct CommandFace {
+    const char* Text;
+    const char* Hint;
+};
+
+// Short faces for the toolbar; the hints are the commands' names.
+constexpr std::array<CommandFace, DutyPlanWindow::CommandCount> CommandFaces = {{
+    {"Zapisz", "Zapisz"},
+    {"Wpisz", "Wpisz nieautomatycznie"},
+    {"Usuń", "Usuń"},
+    {"Auto", "Wpisz automatycznie"},
+    {"Zakaz", "Zakaz wpisu"},
+    {"Opcje", "Opcje"},
+    {"Drukuj", "Drukuj"},
+    {"Koniec", "Koniec"},
+}};
+
+constexpr std::array<const char*, DutyPlanWindow::ViewButtonCount> ViewHints = {
+    "Gdzie dyżuruje?     1",
+    "Gdzie uczy?      2",
+    "Kto dyżuruje?    3",
+    "Gdzie dyżurują wszyscy?    4",
+    "Statystyka obciążeń dyżurami     5",
+};
+
+constexpr std::size_t Slot(MicroPlanKind kind) { return static_cast<std::size_t>(kind); }
+
+} // namespace
+
+DutyPlanWindow::DutyPlanWindow(AppContext& app, QWidget* parent)
+    : KordatWindow(app, HelpContextNumber, parent), table_(app.Doc)
+{
+    setWindowTitle(QString::fromUtf8("Plan dyżurów"));
+    app_.Hub.Register(WindowId::DutyPlan, this);
+    app_.Hub.AddPlanListener(this);
+    DutyLinks& links = app_.Hub.Duty;
+    links.ShowDutyPlan = [this] { ShowDutyPlan(); };
+    links.RefreshLinkedViews = [this] { RefreshLinkedViews(); };
+    links.MoveDutyPlanCursor = [this](int area, int moment) { MoveCursor(area, moment); };
+    links.DutyPlanLoad = [this] { return &table_.Load(); };
+}
+
+TCellEdi& DutyPlanWindow::Grid() { return app_.Doc.Okna[WindowId::DutyPlan].Grid; }
+
+void DutyPlanWindow::Build()
+{
+    auto* toolbarWidget = new QWidget(this);
+    auto* toolbar = new QHBoxLayout(toolbarWidget);
+    toolbar->setContentsMargins(4, 4, 4, 4);
+    toolbar->setSpacing(2);
+    auto addButton = [&](const QString& text, const QString& hint) {
+        auto* button = new QToolButton(this);
+        button->setText(text);
+        button->setToolTip(hint);
+        button->setAutoRaise(true);
+        toolbar->addWidget(button);
+        return button;
+    };
+    for (int i = 0; i < CommandCount; ++i) {
+        const auto command = static_cast<Command>(i);
+        if (command == Options) {
+            automat_ = new QCheckBox(QString::fromUtf8("Wpisuj automatycznie"), this);
+            automat_->setToolTip(QString::fromUtf8("Pokazywać listę wyboru wariantu?"));
+            connect(automat_, &QCheckBox::toggled, this, [this](bool on) { app_.Doc.Okna.Automat = on ? 1 : 0; });
+            toolbar->addWidget(automat_);
+        }
+        if (command == Close) {
+            toolbar->addStretch();
+            for (int v = 0; v < ViewButtonCount; ++v) {
+                QToolButton* view = addButton(QString::number(v + 1), QString::fromUtf8(ViewHints[static_cast<std::size_t>(v)]));
+                view->setCheckable(true);
+                connect(view, &QToolButton::clicked, this, [this] { RefreshLinkedViews(); });
+                views_[static_cast<std::size_t>(v)] = view;
+            }
+        }
+        const CommandFace& face = CommandFaces[static_cast<std::size_t>(i)];
+        QToolButton* button = addButton(QString::fromUtf8(face.Text), QString::fromUtf8(face.Hint));
+        connect(button, &QToolButton::clicked, this, [this, command] { RunCommand(command); });
+        commands_[static_cast<std::size_t>(i)] = button;
+    }
+
+    grid_ = PanelOverGrid(*this, toolbarWidget, Grid());
+
+    // The window sees these keys before the grid: Esc closes, 1 to 4 switch
+    // their view buttons. No key switches the statistics.
+    PreviewKeys(*grid_, [this](const QKeyEvent& event) {
+        if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            return false;
+        if (event.key() == Qt::Key_Escape) {
+            close();
+            return true;
+        }
+        const int v = event.key() - Qt::Key_1;
+        if (v < 0 || v >= 4)
+            return false;
+        views_[static_cast<std::size_t>(v)]->toggle();
+        RefreshLinkedViews();
+        return true;
+    });
+    Reload();
+}
+
+void DutyPlanWindow::Reload()
+{
+    grid_->GridReplaced();
+    // A load replaces the grid with the stored one: its events come anew.
+    TCellEdi& grid = Grid();
+    grid.OnAkcja = [this](TCellEdi& sender, int x, int y, std::uint16_t& key, int button, TShiftState) {
+        UseDialogs();
+        if (table_.Action(sender, x, y, key, button))
+            RefreshLinkedViews();
+    };
+    grid.OnZmianaKomorki = [this](TCellEdi&, int, int) { RefreshLinkedViews(); };
+    grid.OnLeftTopAkcja = [this](TCellEdi& sender, int, TShiftState) {
+        CallSlot(app_.Hub.Grids.ShowForGrid, sender, GridAppearanceFlags{false, true, true, false}, this);
+    };
+
+    table_.Bind(grid);
+    automat_->setChecked(app_.Doc.Okna.Automat != 0);
+    const bool enabled = table_.CommandsEnabled();
+    for (Command c : {EnterByHand, Delete, Fill, Ban})
+        commands_[c]->setEnabled(enabled);
+    commands_[Save]->setEnabled(static_cast<bool>(app_.Hub.SavePlan));
+    commands_[Print]->setEnabled(static_cast<bool>(app_.Hub.Grids.ShowPreview));
+}
+
+void DutyPlanWindow::ShowDutyPlan()
+{
+    EnsureBuilt();
+    Reload();
+    if (isVisible())
+        grid_->viewport()->update();
+    else
+        Open();
+    grid_->setFocus();
+}
+
+void DutyPlanWindow::UseDialogs()
+{
+    table_.Assignment().Chooser = app_.Hub.Duty.Variants;
+    table_.Assignment().ChoiceDialog = app_.Hub.Duty.Choices;
+}
+
+void DutyPlanWindow::RunCommand(Command command)
+{
+    TCellEdi& grid = Grid();
+    UseDialogs();
+    switch (command) {
+    case Save: CallSlot(app_.Hub.SavePlan); return;
+    case EnterByHand:
+        if (table_.EnterByHand(grid, 0))
+            RefreshLinkedViews();
+        return;
+    case Delete:
+        table_.DeleteSelected(grid);
+        RefreshLinkedViews();
+        return;
+    case Fill:
+        if (table_.FillAutomatically(grid))
+            RefreshLinkedViews();
+        return;
+    case Ban:
+        table_.ToggleBans(grid);
+        RefreshLinkedViews();
+        return;
+    case Options:
+        // The teacher-colour box changes how the cells look.
+        if (EditOptions(app_.Doc, app_.Help, this))
+            grid_->viewport()->update();
+        return;
+    case Print:
+        CallSlot(app_.Hub.Grids.ShowPreview, grid, std::string("Merin"), this);
+        return;
+    case Close:
+    case CommandCount: close(); return;
+    }
+}
+
+void DutyPlanWindow::MoveCursor(int area, int moment)
+{
+    if (!IsBuilt())
+        return;
+    TCellEdi& grid = Grid();
+    grid.UstawKursor(area < 0 ? grid.Kurx() : area + 1, moment + 1);
+}
+
+void DutyPlanWindow::RefreshLinkedViews()
+{
+    if (!IsBuilt())
+        return;
+    TCellEdi& grid = Grid();
+    WindowHub& hub = app_.Hub;
+    DutyLinks& links = hub.Duty;
+    const int area = grid.Kurx() - 1;
+    const int moment = grid.Kury() - 1;
+    const int teacher = table_.CursorTeacher(grid);
+    const bool isTeacher = teacher < app_.Doc.Szkola.TeacherCount();
+    const bool isArea = area >= 0 && area < app_.Doc.Dyzurowanie.AreaCount();
+    auto down = [this](int v) { return views_[static_cast<std::size_t>(v)]->isChecked(); };
+
+    if (!down(0))
+        hub.CloseWindow(WindowId::WhereOnDuty);
+    else if (isTeacher)
+        CallSlot(links.ShowMicroPlan[Slot(MicroPlanKind::WhereOnDuty)], MicroPlanMode::TeacherDuties, teacher, moment);
+    if (!down(1))
+        hub.CloseWindow(WindowId::TeacherMicroPlan);
+    else if (isTeacher)
+        CallSlot(links.ShowMicroPlan[Slot(MicroPlanKind::TeacherLessons)], MicroPlanMode::TeacherLessons, teacher, moment);
+    if (!down(2))
+        hub.CloseWindow(WindowId::WhoIsOnDuty);
+    else if (isArea)
+        CallSlot(links.ShowMicroPlan[Slot(MicroPlanKind::WhoIsOnDuty)], MicroPlanMode::AreaDuties, area, moment);
+    if (!down(3))
+        hub.CloseWindow(WindowId::TeachersDutyPlan);
+    else if (isTeacher)
+        CallSlot(links.ShowTeachersDutyPlan, teacher, moment);
+    if (!down(4))
+        hub.CloseWindow(WindowId::Statistics);
+    else if (isTeacher)
+        CallSlot(links.ShowLoadStatistics, teacher);
+    if (isVisible())
+        grid_->setFocus();
+}
+
+void DutyPlanWindow::closeEvent(QCloseEvent* event)
+{
+    // The teacher micro plan stays open; the other views go with the plan.
+    for (WindowId id : {WindowId::WhereOnDuty, WindowId::WhoIsOnDuty, WindowId::TeachersDutyPlan, WindowId::Statistics})
+        app_.Hub.CloseWindow(id);
+    KordatWindow::closeEvent(event);
+}

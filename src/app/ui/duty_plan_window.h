@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/tables/duty_plan_table.h"
+#include "app/ui/kordat_window.h"
+
+#include <array>
+
+class QCheckBox;
+class QToolButton;
+class TCellEdiWidget;
+
+// "Plan dyżurów" (Tffddyzur): the duty plan's grid with its toolbar, the
+// Automat box and the five view buttons that keep the views on the cursor.
+// Its commands are the table's; the window shows them and keeps the views in
+// step.
+class DutyPlanWindow final : public KordatWindow {
+public:
+    static constexpr int HelpContextNumber = 200;
+    static constexpr int ViewButtonCount = 5;
+
+    explicit DutyPlanWindow(AppContext& app, QWidget* parent = nullptr);
+
+    // Sizes the grid to the table, enables the commands that need a cell,
+    // recomputes the load and shows the window with the grid focused.
+    void ShowDutyPlan();
+    // Every view whose button is down follows the cursor; a view whose
+    // button is up closes.
+    void RefreshLinkedViews();
+
+    DutyPlanTable& Table() { return table_; }
+    TCellEdiWidget* GridWidget() const { return grid_; }
+    QToolButton* CommandButton(int i) const { return commands_[static_cast<std::size_t>(i)]; }
+    QToolButton* ViewButton(int i) const { return views_[static_cast<std::size_t>(i)]; }
+    QCheckBox* AutomatBox() const { return automat_; }
+
+    // The toolbar, in the form's order: "Zapisz", "Wpisz nieautomatycznie",
+    // "Usuń", "Wpisz automatycznie", "Zakaz wpisu", "Opcje", "Drukuj", "Koniec".
+    enum Command { Save, EnterByHand, Delete, Fill, Ban, Options, Print, Close, CommandCount };
+
+protected:
+    void Build() override;
+    void Reload() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    TCellEdi& Grid();
+    void RunCommand(Command command);
+    void AfterCommand();
+    void MoveCursor(int area, int moment);
+    void UseDialogs();
+
+    DutyPlanTable table_;
+    TCellEdiWidget* grid_ = nullptr;
+    std::array<QToolButton*, CommandCount> commands_{};
+    std::array<QToolButton*, ViewButtonCount> views_{};
+    QCheckBox* automat_ = nullptr;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/tables/micro_plan_table.h"
+#include "app/ui/table_view_window.h"
+
+class QLabel;
+
+// A micro plan (Tffddysp): one teacher's, room's or area's week under a
+// heading, with "Drukuj", "Koniec" and "Zakaz dyżurowania". Five of them
+// exist, one per kind; each fills its own ShowMicroPlan slot on the hub.
+class MicroPlanWindow final : public TableViewWindow {
+public:
+    static constexpr int HelpContextNumber = 220;
+
+    MicroPlanWindow(AppContext& app, MicroPlanKind kind, QWidget* parent = nullptr);
+
+    // Fills the view for (mode, index, moment) and shows it.
+    void ShowMicroPlan(int mode, int index, int moment);
+
+    MicroPlanTable& Table() { return table_; }
+    QLabel* Heading() const { return heading_; }
+    QToolButton* BanButton() const { return ban_; }
+
+protected:
+    bool AddPanelItems(QHBoxLayout& panel) override;
+    void InstallEvents(TCellEdi& grid) override;
+    bool EscapeCloses() const override { return true; }
+    std::string PrintTitle() const override { return table_.Heading(); }
+
+private:
+    MicroPlanTable table_;
+    QLabel* heading_ = nullptr;
+    QToolButton* ban_ = nullptr;
+};

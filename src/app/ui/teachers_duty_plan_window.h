@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/tables/teachers_duty_plan_table.h"
+#include "app/ui/table_view_window.h"
+
+// "Plan dyżurów nauczycieli" (Tffdplann): every teacher's area at every
+// moment; a click on a duty moves the duty plan there.
+class TeachersDutyPlanWindow final : public TableViewWindow {
+public:
+    static constexpr int HelpContextNumber = 210;
+
+    explicit TeachersDutyPlanWindow(AppContext& app, QWidget* parent = nullptr);
+
+    void ShowTeachersDutyPlan(int teacher, int moment);
+
+protected:
+    void InstallEvents(TCellEdi& grid) override;
+
+private:
+    TeachersDutyPlanTable table_;
+};
