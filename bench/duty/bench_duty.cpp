@@ -62,8 +62,10 @@ void BM_FillWholeTableAutomatic(benchmark::State& state)
 }
 BENCHMARK(BM_FillWholeTableAutomatic)->Unit(benchmark::kMillisecond);
 
-// The same with every fact recounted for every cell: the reference.
-void BM_FillWholeTableAutomaticPlain(benchmark::State& state)
+// The whole-table fill with a given evaluation, which judges every cell
+// through its full candidate list.
+template <class Evaluation>
+void FillWholeTableWith(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
@@ -71,10 +73,24 @@ void BM_FillWholeTableAutomaticPlain(benchmark::State& state)
         DutyAssignment assignment(p.School, p.Duty);
         RectangleWalk walk = WholeTable(p);
         TeacherLoad load;
-        PlainEvaluation plain(p.School, p.Duty);
+        Evaluation evaluation(p.School, p.Duty);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(assignment.FillAutomatically(false, walk, load, plain));
+        benchmark::DoNotOptimize(assignment.FillAutomatically(false, walk, load, evaluation));
     }
+}
+
+// Lists built and ranked for every cell, as list mode needs them: what
+// automatic mode cost before it looked only for the best-ranked candidate.
+void BM_FillWholeTableAutomaticWithLists(benchmark::State& state)
+{
+    FillWholeTableWith<IncrementalEvaluation>(state);
+}
+BENCHMARK(BM_FillWholeTableAutomaticWithLists)->Unit(benchmark::kMillisecond);
+
+// The same with every fact recounted for every cell: the reference.
+void BM_FillWholeTableAutomaticPlain(benchmark::State& state)
+{
+    FillWholeTableWith<PlainEvaluation>(state);
 }
 BENCHMARK(BM_FillWholeTableAutomaticPlain)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -7,18 +7,15 @@
 #include "duty/selection_walk.h"
 #include "model/szkola.h"
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 constexpr int LeaveCell = -1;
 constexpr int StopWalk = -2;
 
 } // namespace
-
-bool DutyAssignment::InsideTable(int area, int moment) const
-{
-    return area >= 0 && moment >= 0 && area < duty_.Dyzury.TableColumns() && moment < duty_.Dyzury.TableRows()
-        && static_cast<std::size_t>(area) < duty_.Dyzury.Row(moment).Size();
-}
 
 void DutyAssignment::ForEachFillableCell(SelectionWalk& selection, const std::function<bool(int, int)>& visit) const
 {
@@ -28,7 +25,7 @@ void DutyAssignment::ForEachFillableCell(SelectionWalk& selection, const std::fu
     while (selection.Next(x, y)) {
         const int area = x - 1;
         const int moment = y - 1;
-        if (!InsideTable(area, moment) || duty_.Dyzury.Get(area, moment) == EntryBan)
+        if (!duty_.Dyzury.Contains(area, moment) || duty_.Dyzury.Get(area, moment) == EntryBan)
             continue;
         if (!visit(area, moment))
             return;
@@ -47,7 +44,33 @@ bool DutyAssignment::FillAutomatically(bool showList, SelectionWalk& selection, 
     if (!DutyDataFits(school_, duty_))
         return false;
     IncrementalEvaluation evaluation(school_, duty_);
-    return FillAutomatically(showList, selection, load, evaluation);
+    if (showList)
+        return FillAutomatically(showList, selection, load, evaluation);
+
+    // Automatic mode takes only the best-ranked candidate, so a cell needs no
+    // list. The walk's last cell still gets the full evaluation and ranking:
+    // the variant list and the load are left as that cell counted them.
+    bool changed = false;
+    const auto fill = [&](int area, int moment, int teacher) {
+        if (teacher < 0)
+            return;
+        const std::uint8_t previous = duty_.Dyzury.Get(area, moment);
+        Enter(area, moment, teacher);
+        evaluation.CellChanged(area, moment, previous, static_cast<std::uint8_t>(teacher));
+        changed = true;
+    };
+    std::optional<std::pair<int, int>> pending;
+    ForEachFillableCell(selection, [&](int area, int moment) {
+        if (pending)
+            fill(pending->first, pending->second, evaluation.BestFullCandidate(pending->first, pending->second));
+        pending = {area, moment};
+        return true;
+    });
+    if (pending) {
+        evaluation.Evaluate(pending->first, pending->second, EvaluationMode::Automatic, Variants, load);
+        fill(pending->first, pending->second, ChooseVariant(false));
+    }
+    return changed;
 }
 
 bool DutyAssignment::FillAutomatically(bool showList, SelectionWalk& selection, TeacherLoad& load, CellEvaluation& evaluation)

@@ -74,7 +74,6 @@ public:
     int ShowChoiceList(int moment);
 
 private:
-    bool InsideTable(int area, int moment) const;
     // Visits the selected cells inside the table that are not banned, in the
     // walk's order, until `visit` returns false.
     void ForEachFillableCell(SelectionWalk& selection, const std::function<bool(int area, int moment)>& visit) const;

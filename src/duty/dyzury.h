@@ -28,6 +28,13 @@ public:
     int TableRows() const { return static_cast<int>(table_.RowCount()); }
     const TUCharWektor& Row(int moment) const { return table_.Row(Index(moment)); }
     TUCharWektor& Row(int moment) { return table_.Row(Index(moment)); }
+    // Whether (area, moment) is a cell of the table: within TableColumns and
+    // TableRows, and within its own row.
+    bool Contains(int area, int moment) const
+    {
+        return area >= 0 && moment >= 0 && area < TableColumns() && moment < TableRows()
+            && Index(area) < Row(moment).Size();
+    }
 
     // In every row: `value` before element `position`, or at the end when the
     // row is not longer than `position`.

@@ -13,16 +13,15 @@
 class IncrementalEvaluation::Facts {
 public:
     Facts(const IncrementalEvaluation& e, const MomentFacts& moment, int teacher, int area, int m)
-        : e_(e), moment_(moment), teacher_(e.school_.Nauczle[static_cast<std::size_t>(teacher)]), t_(teacher), a_(area),
-          m_(m)
+        : e_(e), moment_(moment), t_(teacher), a_(area), m_(m)
     {
     }
 
     bool Banned() const { return e_.slots_[e_.SlotIndex(m_, t_)].Banned; }
     int DutyCount() const { return e_.dutyCount_[static_cast<std::size_t>(t_)]; }
-    int CountLimit() const { return teacher_.DutyCountLimit; }
+    int CountLimit() const { return e_.countLimit_[static_cast<std::size_t>(t_)]; }
     int DutyMinutes() const { return e_.dutyMinutes_[static_cast<std::size_t>(t_)]; }
-    int MinutesLimit() const { return teacher_.DutyMinutesLimit; }
+    int MinutesLimit() const { return e_.minutesLimit_[static_cast<std::size_t>(t_)]; }
     int MomentMinutes() const { return moment_.Minutes; }
     bool OnDutyAtMoment() const { return e_.dutiesAtMoment_[e_.SlotIndex(m_, t_)] > 0; }
     bool MomentIsLong() const { return moment_.Long; }
@@ -36,7 +35,6 @@ public:
 private:
     const IncrementalEvaluation& e_;
     const MomentFacts& moment_;
-    const TNaucz& teacher_;
     int t_;
     int a_;
     int m_;
@@ -75,6 +73,10 @@ IncrementalEvaluation::IncrementalEvaluation(const TSzkola& school, const TDyzur
         }
     }
 
+    for (const TNaucz& t : school.Nauczle) {
+        countLimit_.push_back(t.DutyCountLimit);
+        minutesLimit_.push_back(t.DutyMinutesLimit);
+    }
     dutyCount_.assign(static_cast<std::size_t>(teachers_), 0);
     dutyMinutes_.assign(static_cast<std::size_t>(teachers_), 0);
     dutiesAtMoment_.assign(slots_.size(), 0);
@@ -159,4 +161,31 @@ void IncrementalEvaluation::Evaluate(int area, int moment, EvaluationMode mode, 
         entry.Strength = JudgeCandidate(Facts(*this, f, t, area, moment), mode, duty_.Opcje, entry.Reason, entry.Weak);
         list.Entries.push_back(entry);
     }
+}
+
+// Flattened: the rules and the facts are inlined into the one loop over the
+// teachers, which is what a whole-table fill spends its time in.
+[[gnu::flatten]] int IncrementalEvaluation::BestFullCandidate(int area, int moment) const
+{
+    const MomentFacts& f = moments_[static_cast<std::size_t>(moment)];
+    const int current = duty_.Dyzury.Get(area, moment);
+    int best = -1;
+    int bestKey = -1;
+    for (int t = 0; t < candidates_; ++t) {
+        if (t == current)
+            continue;
+        std::int32_t reason = Reason::None;
+        std::uint8_t weak = 0;
+        const int strength = JudgeCandidate(Facts(*this, f, t, area, moment), EvaluationMode::Automatic, duty_.Opcje, reason, weak);
+        if (strength < 0 || weak != 0)
+            continue;
+        // Ranked by higher strength, then the smaller reason; among equals the
+        // list keeps teacher order, so the earlier teacher keeps the place.
+        const int key = strength * 16 + (Reason::None - reason);
+        if (key > bestKey) {
+            bestKey = key;
+            best = t;
+        }
+    }
+    return best;
 }

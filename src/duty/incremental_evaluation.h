@@ -24,6 +24,11 @@ public:
     void Evaluate(int area, int moment, EvaluationMode mode, TListaWariantow& list, TeacherLoad& load) override;
     void CellChanged(int area, int moment, std::uint8_t previous, std::uint8_t value) override;
 
+    // The teacher automatic mode enters in the cell: the first candidate of
+    // the list Evaluate gives, ranked by strength, when he is a full one;
+    // -1 otherwise. Neither builds nor sorts the list.
+    int BestFullCandidate(int area, int moment) const;
+
 private:
     struct MomentFacts {
         int Minutes = 0;
@@ -58,6 +63,8 @@ private:
     std::vector<MomentFacts> moments_;
     std::vector<AreaFacts> areas_;
     std::vector<TeacherSlot> slots_; // moment-major: [moment][teacher]
+    std::vector<int> countLimit_; // the teachers' limits, read once
+    std::vector<int> minutesLimit_;
     std::vector<int> dutyCount_;
     std::vector<int> dutyMinutes_;
     std::vector<int> dutiesAtMoment_; // [moment][teacher]: cells held in the moment's row

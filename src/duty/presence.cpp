@@ -13,23 +13,6 @@ bool SameDay(const TSzkola& school, int slotA, int slotB)
 
 } // namespace
 
-int PresenceClassOf(const PresenceFacts& f)
-{
-    if (f.InBefore && f.InAfter) {
-        if (f.OnBefore && f.OnAfter)
-            return Presence::MiddleOfRun;
-        return (f.OnBefore || f.OnAfter) ? Presence::ContinuingDuty : Presence::BothInArea;
-    }
-    if (f.InBefore || f.InAfter) {
-        if (f.Before && f.After)
-            return Presence::HalfInArea;
-        return f.Before ? Presence::BeforeOnlyInArea : Presence::AfterOnlyInArea;
-    }
-    if (f.Before && f.After)
-        return Presence::BothElsewhere;
-    return f.Before ? Presence::BeforeOnlyElsewhere : Presence::AfterOnlyElsewhere;
-}
-
 std::uint8_t LessonRoomAt(const TSzkola& school, int teacher, int slot)
 {
     if (!school.TeacherHasLesson(teacher, slot))

@@ -32,8 +32,23 @@ struct PresenceFacts {
     bool OnAfter = false;
 };
 // The class (1 to 9) of such facts; the plain and the incremental evaluation
-// share it.
-int PresenceClassOf(const PresenceFacts& f);
+// share it. Inline: automatic assignment asks it for every (teacher, cell).
+inline int PresenceClassOf(const PresenceFacts& f)
+{
+    if (f.InBefore && f.InAfter) {
+        if (f.OnBefore && f.OnAfter)
+            return Presence::MiddleOfRun;
+        return (f.OnBefore || f.OnAfter) ? Presence::ContinuingDuty : Presence::BothInArea;
+    }
+    if (f.InBefore || f.InAfter) {
+        if (f.Before && f.After)
+            return Presence::HalfInArea;
+        return f.Before ? Presence::BeforeOnlyInArea : Presence::AfterOnlyInArea;
+    }
+    if (f.Before && f.After)
+        return Presence::BothElsewhere;
+    return f.Before ? Presence::BeforeOnlyElsewhere : Presence::AfterOnlyElsewhere;
+}
 
 // The room taken as the place of the teacher's lesson in a slot: the first
 // room of his first class there, or NoIndex.

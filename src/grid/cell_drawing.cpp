@@ -106,9 +106,11 @@ private:
 void TCellEdi::DrawCell(Canvas& canvas, int col, int row, const TRect& rect, TGridDrawState state)
 {
     int mode = ColourModes::AsOnScreen;
-    if (row == 0 && col == litCol_)
+    // A stored layout may switch the highlight off without the setter, so
+    // the switch is asked here too.
+    if (turboMyszRuch_ && row == 0 && col == litCol_)
         mode = dragCol_ != -1 ? ColourModes::Drag : ColourModes::Highlight;
-    else if (col == 0 && row == litRow_)
+    else if (turboMyszRuch_ && col == 0 && row == litRow_)
         mode = dragRow_ != -1 ? ColourModes::Drag : ColourModes::Highlight;
     kresl_oczko(canvas, false, col, row, rect, state, mode, 1.0F);
 }

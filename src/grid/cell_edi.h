@@ -15,7 +15,8 @@
 //     Paint(canvas, updateRect); the core decides which cells are visible and
 //     draws each of them with kresl_oczko.
 //   - It translates key presses into Windows virtual-key codes and calls
-//     KeyDown(key, shift); a key set to 0 was consumed. Then, for a key that
+//     KeyDown(key, shift), with code 0 for a key that types a character but
+//     has no code of its own; a key set to 0 was consumed. Then, for a key that
 //     produces a character as Windows would (Ctrl+letter gives control codes
 //     1 ... 26, Enter 13, Backspace 8, Escape 27; Delete and the navigation
 //     keys give none), it calls KeyPress(character) even when KeyDown
@@ -140,7 +141,8 @@ public:
     int DefaultJustVert() const { return defaultJustVert_; }
     void SetDefaultJustVert(int justVert);
     bool TurboMyszRuch() const { return turboMyszRuch_; }
-    void SetTurboMyszRuch(bool on) { turboMyszRuch_ = on; }
+    // Switching it off puts out a lit header at once.
+    void SetTurboMyszRuch(bool on);
     bool SchowekExcelStyl() const { return schowekExcelStyl_; }
     void SetSchowekExcelStyl(bool on) { schowekExcelStyl_ = on; }
     bool SchowekFile() const { return schowekFile_; }
@@ -226,6 +228,10 @@ public:
     bool to_txt_file(const std::string& fileName, int x1, int y1, int x2, int y2);
     // Appends the table as an HTML table.
     void to_html(std::string& out, bool colours, int cellSpacing, bool rules, bool link);
+    // Raises the one content event of grid cell (col, row) into `ato`, if it
+    // is handled (none for the corner, no default header texts): what every
+    // export of the cells reads.
+    void RaiseContent(int col, int row, TTekstOczka& ato);
     TClipStream& ClipStream() { return clipStream_; }
     const TClipStream& ClipStream() const { return clipStream_; }
 
@@ -266,6 +272,7 @@ private:
     void InvalidateColRange(int row);
     void InvalidateRowRange(int col);
     void HighlightHeaders(int col, int row);
+    void UnlightHeaders();
     void PaintHeaderNow(int col, int row);
     void Copy();
     void Paste();

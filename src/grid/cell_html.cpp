@@ -1,11 +1,21 @@
 #include "grid/cell_edi.h"
+#include "grid/html_text.h"
 
 #include <cstdio>
 
 namespace {
 
-// Cell texts go into the page as text, never as markup.
-void AppendEscaped(std::string& out, const std::string& text)
+void AppendBgColor(std::string& out, TColor color)
+{
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%02X%02X%02X", RedOf(color), GreenOf(color), BlueOf(color));
+    out += " bgcolor=";
+    out += hex;
+}
+
+} // namespace
+
+void AppendHtmlEscaped(std::string& out, std::string_view text)
 {
     for (const char ch : text) {
         switch (ch) {
@@ -28,15 +38,20 @@ void AppendEscaped(std::string& out, const std::string& text)
     }
 }
 
-void AppendBgColor(std::string& out, TColor color)
+void TCellEdi::RaiseContent(int col, int row, TTekstOczka& ato)
 {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "#%02X%02X%02X", RedOf(color), GreenOf(color), BlueOf(color));
-    out += " bgcolor=";
-    out += hex;
+    if (col == 0 && row == 0)
+        return; // the corner has no content event
+    if (col == 0) {
+        if (OnLeftInfo)
+            OnLeftInfo(*this, row - 1, ato);
+    } else if (row == 0) {
+        if (OnTopInfo)
+            OnTopInfo(*this, col - 1, ato);
+    } else if (OnOczko) {
+        OnOczko(*this, col - 1, row - 1, ato);
+    }
 }
-
-} // namespace
 
 void TCellEdi::to_html(std::string& out, bool colours, int cellSpacing, bool rules, bool link)
 {
@@ -55,16 +70,8 @@ void TCellEdi::to_html(std::string& out, bool colours, int cellSpacing, bool rul
             const bool makerMark = row == r0 && col == c0;
             if (makerMark) {
                 cell.SetCellText(0, link ? std::string("<a href=\"") + MakerAddress + "\">Merin</a>" : "Merin");
-            } else if (col == 0 && row == 0) {
-                // The corner has no content event.
-            } else if (col == 0) {
-                if (OnLeftInfo)
-                    OnLeftInfo(*this, row - 1, cell);
-            } else if (row == 0) {
-                if (OnTopInfo)
-                    OnTopInfo(*this, col - 1, cell);
-            } else if (OnOczko) {
-                OnOczko(*this, col - 1, row - 1, cell);
+            } else {
+                RaiseContent(col, row, cell);
             }
 
             const char* tag = col < FixedCols() || row < FixedRows() ? "th" : "td";
@@ -82,7 +89,7 @@ void TCellEdi::to_html(std::string& out, bool colours, int cellSpacing, bool rul
                 else if (makerMark)
                     out += text;
                 else
-                    AppendEscaped(out, text);
+                    AppendHtmlEscaped(out, text);
             }
             out += "</";
             out += tag;

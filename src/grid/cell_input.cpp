@@ -74,8 +74,11 @@ void TCellEdi::KeyDown(std::uint16_t& Key, TShiftState Shift)
     }
 
     if (OnAkcja) {
+        // A key without a code (0) cannot be consumed: only a handler that
+        // clears a real code does that.
+        const bool hadCode = Key != 0;
         OnAkcja(*this, Kurx(), Kury(), Key, 0, Shift);
-        if (Key == 0) {
+        if (hadCode && Key == 0) {
             keyConsumed_ = true;
             return;
         }
@@ -210,32 +213,42 @@ void TCellEdi::MouseMove(TShiftState Shift, int X, int Y)
         mouseRow_ = row;
 }
 
-void TCellEdi::MouseLeave()
+void TCellEdi::MouseLeave() { UnlightHeaders(); }
+
+void TCellEdi::SetTurboMyszRuch(bool on)
+{
+    turboMyszRuch_ = on;
+    if (!on)
+        UnlightHeaders();
+}
+
+void TCellEdi::UnlightHeaders()
 {
     const int col = litCol_;
     const int row = litRow_;
     litCol_ = -1;
     litRow_ = -1;
-    if (col >= 0)
+    if (col >= 0 && col < ColCount())
         InvalidateCell(col, 0);
-    if (row >= 0)
+    if (row >= 0 && row < RowCount())
         InvalidateCell(0, row);
 }
 
 // The header cells of the column and row under the mouse show the highlight
-// colour at once; the ones the mouse left are repainted normally.
+// colour at once; the ones the mouse left are repainted normally. A column
+// is lit again when the mouse comes back into it after leaving the grid.
 void TCellEdi::HighlightHeaders(int col, int row)
 {
-    if (col >= 0 && col != mouseCol_) {
+    if (col >= 0 && col != litCol_) {
+        if (litCol_ >= 0 && litCol_ < ColCount())
+            InvalidateCell(litCol_, 0);
         litCol_ = col;
-        if (mouseCol_ >= 0 && mouseCol_ < ColCount())
-            InvalidateCell(mouseCol_, 0);
         PaintHeaderNow(col, 0);
     }
-    if (row >= 0 && row != mouseRow_) {
+    if (row >= 0 && row != litRow_) {
+        if (litRow_ >= 0 && litRow_ < RowCount())
+            InvalidateCell(0, litRow_);
         litRow_ = row;
-        if (mouseRow_ >= 0 && mouseRow_ < RowCount())
-            InvalidateCell(0, mouseRow_);
         PaintHeaderNow(0, row);
     }
 }

@@ -96,7 +96,7 @@ TEST_F(CliTest, CommandLinesThatFailSayWhyInPolish)
         {{}, CliStatus::Usage, {"brak polecenia", "report"}},
         {{"raport", plan}, CliStatus::Usage, {"nieznane polecenie „raport”", "report?"}},
         {{"help"}, CliStatus::Usage, {"nieznane polecenie „help”", "kordat-cli --help"}},
-        {{"explode"}, CliStatus::Usage, {"nieznane polecenie „explode”", "convert new fill"}},
+        {{"pomaluj"}, CliStatus::Usage, {"nieznane polecenie „pomaluj”", "convert new fill"}},
         {{"--bogus"}, CliStatus::Usage, {"nieznana opcja „--bogus”"}},
         {{"fill", plan, "-o", out, "--area", "1"}, CliStatus::Usage, {"nieznana opcja „--area”", "--areas?"}},
         {{"report", plan, "kopia to jest.krd"}, CliStatus::Usage, {"nieoczekiwany argument „kopia to jest.krd”"}},
@@ -400,7 +400,10 @@ TEST_F(CliTest, ReportHasATitleTotalsAndMarksTeachersAtTheirLimits)
     const CliRun run = Cli({"report", file});
     ASSERT_EQ(run.status, CliStatus::Ok) << run.err;
     const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 2u + 1u + 4u + 2u) << run.out;
+    // The load table (title, blank, header, four teachers, rule, totals); the
+    // fairness part follows after a blank line.
+    ASSERT_GT(lines.size(), 2u + 1u + 4u + 2u) << run.out;
+    EXPECT_TRUE(lines[9].empty()) << lines[9];
     EXPECT_EQ(lines[0].rfind("Obciążenie nauczycieli dyżurami: " + file + ", tydzień od ", 0), 0u) << lines[0];
     EXPECT_NE(lines[2].find("zakazy dyżurów (momenty)"), std::string::npos);
     // Right-aligned numbers: every row's last number ends under the header's end.

@@ -27,7 +27,7 @@ TEST_F(MomentsWindowTest, ShowsOneRowPerMomentOfTheSample)
     EXPECT_EQ(window.CellEdi1->Grid().Ily(), doc.Dyzurowanie.MomentCount());
     EXPECT_EQ(window.CellEdi1->Grid().Ilx(), 3);
     EXPECT_NE(Button(window, "Jak w planie lekcji"), nullptr);
-    EXPECT_EQ(Button(window, "Drukuj"), nullptr) << "no print preview in the hub";
+    EXPECT_NE(Button(window, "Drukuj"), nullptr);
     window.resize(420, 420);
     SavePicture(window, "moments");
 }

@@ -140,6 +140,24 @@ TEST(CellEdiKeys, AConsumedKeyThatTypesNothingDoesNotSwallowTheNextCharacter)
     EXPECT_EQ(typed, (std::vector<std::uint16_t>{'x'}));
 }
 
+TEST(CellEdiKeys, AKeyWithoutACodeReachesOnAkcjaAndIsNeverTakenAsConsumed)
+{
+    Fixture f;
+    f.LogActions();
+    f.grid.OnAkcja = [&](TCellEdi&, int, int, std::uint16_t& key, int, TShiftState) {
+        f.Log("Akcja " + std::to_string(key));
+        if (key == VirtualKey::Delete)
+            key = 0;
+    };
+    f.Key(VirtualKey::Delete); // consumed, types nothing
+    EXPECT_TRUE(f.grid.KeyConsumed());
+    EXPECT_EQ(f.Key(0), 0); // a key typing a character it has no code for
+    EXPECT_FALSE(f.grid.KeyConsumed());
+    wchar_t ch = L'\u00A7'; // section sign, 0xA7 in Windows-1250
+    f.grid.KeyPress(ch);
+    EXPECT_EQ(f.log, (Log{"Akcja 46", "Akcja 0", "Edit 0,0 key 167 button 0"}));
+}
+
 TEST(CellEdiKeys, KeyPressTakesTheHandlersAnswer)
 {
     Fixture f;
@@ -265,6 +283,38 @@ TEST(CellEdiMouse, MovesReportCellChangesAndLightHeaders)
     f.host.Reset();
     f.grid.MouseMove({}, XOf(3), YOf(4));
     EXPECT_TRUE(f.host.repainted.empty());
+}
+
+TEST(CellEdiMouse, HeaderHighlightFollowsTheSwitchAndComesBackAfterLeaving)
+{
+    Fixture f;
+    f.grid.SetEkstraKolorZmiana(0);
+    auto litFills = [&] {
+        int lit = 0;
+        for (const auto& fill : f.canvas.Of(RecordingCanvas::Kind::FillRect))
+            lit += fill.Brush == f.grid.TurboMyszRuchKolor() ? 1 : 0;
+        return lit;
+    };
+    f.grid.MouseMove({}, XOf(2), YOf(3));
+    ASSERT_EQ(litFills(), 2);
+
+    // Leaving the grid puts the highlight out; coming back into the same
+    // column and row lights them again.
+    f.grid.MouseLeave();
+    f.canvas.ops.clear();
+    f.host.Reset();
+    f.grid.MouseMove({}, XOf(2), YOf(3));
+    EXPECT_EQ(f.host.repainted, (std::vector<TRect>{f.grid.CellRect(2, 0), f.grid.CellRect(0, 3)}));
+    EXPECT_EQ(litFills(), 2);
+
+    // Switching the highlight off (the appearance dialog, a stored layout)
+    // repaints the lit headers in their own colour.
+    f.host.Reset();
+    f.grid.SetTurboMyszRuch(false);
+    EXPECT_EQ(f.host.invalidated, (std::vector<TRect>{f.grid.CellRect(2, 0), f.grid.CellRect(0, 3)}));
+    f.canvas.ops.clear();
+    f.grid.Paint(f.canvas, {0, 0, 800, 200});
+    EXPECT_EQ(litFills(), 0);
 }
 
 TEST(CellEdiSelection, IteratorModes)

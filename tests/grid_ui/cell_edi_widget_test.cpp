@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <tuple>
+
 using Log = std::vector<std::string>;
 
 namespace {
@@ -67,6 +69,24 @@ TEST_F(GridWidgetTest, KeyConsumedByOnAkcjaTypesNoCharacter)
     EXPECT_FALSE(grid.KeyConsumed()); // cleared by the character that followed B
     QTest::keyClick(&widget, Qt::Key_Delete);
     EXPECT_EQ(log, (Log{"akcja 66", "akcja 46"}));
+}
+
+TEST_F(GridWidgetTest, ACharacterWithoutAKeyCodeIsNotSwallowedAfterAConsumedKey)
+{
+    grid.OnAkcja = [this](TCellEdi&, int, int, std::uint16_t& key, int, TShiftState) {
+        log.push_back("akcja " + Str(key));
+        if (key == VirtualKey::Delete)
+            key = 0;
+    };
+    grid.OnAkcjaEdit = [this](TCellEdi&, int, int, std::uint16_t& key, int) { log.push_back("edit " + Str(key)); };
+    for (const auto& [qtKey, text, code] : {std::tuple{int{Qt::Key_section}, QStringLiteral("§"), 0xA7},
+                                            std::tuple{0x20AC, QStringLiteral("€"), 0x80}}) {
+        log.clear();
+        QTest::keyClick(&widget, Qt::Key_Delete); // consumed, types nothing
+        QKeyEvent typed(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+        QApplication::sendEvent(&widget, &typed);
+        EXPECT_EQ(log, (Log{"akcja 46", "akcja 0", "edit " + Str(code)})) << text.toStdString();
+    }
 }
 
 TEST_F(GridWidgetTest, ClickOnTheCursorCellIsAnActionAndDoesNotMoveTheCursor)

@@ -5,6 +5,7 @@
 #include "platform/qt/qt_color.h"
 #include "platform/qt/qt_font.h"
 
+#include "support/pdf_probe.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTest>
@@ -175,6 +177,7 @@ TEST(GridPrinting, TablesShareASheetWhileTheyFit)
     printer.setOutputFileName(QString::fromStdString(path));
     printer.setPageSize(QPageSize(QPageSize::A4));
     GridPrintOptions options;
+    options.Title = "Dy\xBFury";
     {
         GridPrintJob job(printer);
         ASSERT_TRUE(job.Ok());
@@ -189,4 +192,71 @@ TEST(GridPrinting, TablesShareASheetWhileTheyFit)
         EXPECT_TRUE(job.End());
         EXPECT_EQ(PdfPageCount(path), tallPages);
     }
+    // Each table on the first sheet carries its heading above it.
+    const QString firstSheet = PdfText(path).section(QChar(u'\f'), 0, 0);
+    EXPECT_EQ(firstSheet.count(QStringLiteral("Dyżury")), 3);
+}
+
+// A PDF page is laid out with other metrics than the screen measures, so a
+// text that seems to fit its cell may still be wider on paper: printed text
+// is clipped to its cell whatever the measure says.
+TEST(GridPrinting, PrintedCellTextStaysInsideItsCell)
+{
+    InstallFontSubstitutions();
+    TCellEdi grid;
+    grid.SetIly(3);
+    const std::string texts[3] = {"pn 1. przerwa", "Wt 2. przerwa d\xB3uga", "WWWWWWWWWWWW"};
+    grid.OnLeftInfo = [&](TCellEdi&, int poz, TTekstOczka& cell) {
+        if (poz >= 0 && poz < 3)
+            cell.SetCellText(0, texts[poz]);
+    };
+    constexpr int Dpi = 300;
+    const std::string path = ArtifactPath("grid_clipped_text.pdf");
+    std::vector<TRect> cells;
+    {
+        QPdfWriter writer(QString::fromStdString(path));
+        writer.setResolution(Dpi);
+        writer.setPageSize(QPageSize(QPageSize::A5));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter(&writer);
+        QtCanvas canvas(painter);
+        TFont font = grid.FontInfo();
+        font.Size = 8;
+        grid.SetFontInfo(font);
+        for (int row = 1; row <= 3; ++row) {
+            // The first two cells are as wide as their texts measure (the
+            // inner box, shrunk by a pixel, just holds them); the third is
+            // half as wide as its text.
+            canvas.SetFont(grid.FontInfo());
+            const int measured = canvas.TextExtent(texts[row - 1]).Width;
+            const int width = row < 3 ? measured + 2 : measured / 2;
+            const TRect rect{100, 100 + row * 100, 100 + width, 160 + row * 100};
+            grid.kresl_oczko(canvas, true, 0, row, rect, TGridDrawState{}, ColourModes::BlackWhite, 1.0F);
+            cells.push_back(rect);
+        }
+    }
+    const QImage page = PdfPageImage(path, 1, Dpi);
+    ASSERT_FALSE(page.isNull());
+    for (const TRect& r : cells) {
+        int inside = 0;
+        int outside = 0;
+        for (int y = r.Top + 2; y < r.Bottom - 2; ++y) {
+            for (int x = r.Left + 2; x < r.Right + 200; ++x) {
+                if (qGray(page.pixel(x, y)) < 128)
+                    ++(x < r.Right ? inside : outside);
+            }
+        }
+        EXPECT_GT(inside, 0) << r.Top;
+        EXPECT_EQ(outside, 0) << r.Top;
+    }
+}
+
+TEST(GridPrinting, APdfIsTitledWithTheTable)
+{
+    TCellEdi grid;
+    GridPrintOptions options;
+    options.Title = "Plan dy\xBFur\xF3w";
+    const std::string path = ArtifactPath("grid_titled.pdf");
+    ASSERT_TRUE(PrintGridToPdf(grid, path, options));
+    EXPECT_EQ(PdfTitle(path), QStringLiteral("Plan dyżurów"));
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     std::deque<std::optional<TColor>> Colors;
     std::deque<std::optional<TFont>> Fonts;
     std::deque<bool> PrinterSetups;
+    // What a confirmed printer set-up changes on the printer.
+    std::function<void(QPrinter&)> PrinterChoice;
 
     std::vector<QString> Questions; // texts of the Yes/No/Cancel questions
     std::vector<FileDialogRequest> FileRequests; // open and save alike
@@ -48,7 +51,13 @@ public:
     {
         return Next(Fonts, std::optional<TFont>(), "ChooseFont");
     }
-    bool SetupPrinter(QWidget*, QPrinter&) override { return Next(PrinterSetups, false, "SetupPrinter"); }
+    bool SetupPrinter(QWidget*, QPrinter& printer) override
+    {
+        const bool confirmed = Next(PrinterSetups, false, "SetupPrinter");
+        if (confirmed && PrinterChoice)
+            PrinterChoice(printer);
+        return confirmed;
+    }
 
 private:
     template <typename T>

@@ -26,3 +26,5 @@ fs::path TestDataFolder()
     const char* env = std::getenv("KORDAT_TEST_DATA");
     return env && *env ? fs::path(env) : fs::path(KORDAT_TEST_DATA_DEFAULT);
 }
+
+fs::path SampleDataFolder() { return fs::path(KORDAT_SAMPLE_DATA_DIR); }

@@ -9,3 +9,5 @@ std::filesystem::path TempFolder(const std::string& name);
 std::filesystem::path ArtifactsFolder();
 // The committed test data (tests/data).
 std::filesystem::path TestDataFolder();
+// The program's data folder in the source tree (the sample plan Przyklad.krd).
+std::filesystem::path SampleDataFolder();

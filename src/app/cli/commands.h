@@ -7,11 +7,15 @@
 CliCommand AddConvertCommand(CLI::App& app);
 CliCommand AddNewCommand(CLI::App& app);
 CliCommand AddFillCommand(CLI::App& app);
+CliCommand AddOptimiseCommand(CLI::App& app);
+CliCommand AddDiagnoseCommand(CLI::App& app);
 CliCommand AddCandidatesCommand(CLI::App& app);
 CliCommand AddInfoCommand(CLI::App& app);
 CliCommand AddReportCommand(CLI::App& app);
+CliCommand AddExportCommand(CLI::App& app);
 
 // In the order of the help.
 inline constexpr CommandFactory AllCommands[] = {
-    AddConvertCommand, AddNewCommand, AddFillCommand, AddCandidatesCommand, AddInfoCommand, AddReportCommand,
+    AddConvertCommand,  AddNewCommand,        AddFillCommand, AddOptimiseCommand, AddDiagnoseCommand,
+    AddCandidatesCommand, AddInfoCommand,     AddReportCommand, AddExportCommand,
 };

@@ -1,6 +1,7 @@
 #include "app/cli/cli.h"
 #include "app/cli/cli_files.h"
 #include "app/cli/commands.h"
+#include "app/cli/duty_selection.h"
 #include "app/cli/index_range.h"
 #include "app/dokument.h"
 #include "duty/assignment.h"
@@ -23,32 +24,13 @@ struct FillArgs {
     bool OnlyEmpty = false;
 };
 
-// The option's range checked against the table, or the whole table when the
-// option was not given. Writes the reason and returns none when it does not fit.
-std::optional<IndexRange> TableRange(const std::optional<std::string>& given, const char* option, int count,
-                                     const PolishNoun& noun, std::ostream& err)
-{
-    if (!given)
-        return IndexRange{0, count - 1};
-    std::string problem;
-    const std::optional<IndexRange> range = RangeInTable(*given, option, count, noun, problem);
-    if (!range)
-        UsageError(err, problem);
-    return range;
-}
-
 int RunFill(const FillArgs& args, CliStreams& io)
 {
     if (const auto status = CheckOutput(args.Output, {args.In}, io.Err))
         return *status;
     TDokument doc;
-    if (!LoadPlanForCli(doc, args.In, DutyPlanFile, io.Err))
+    if (!LoadFittingDutyPlan(doc, args.In, io.Err))
         return CliStatus::FileFailed;
-    if (!DutyDataFits(doc.Szkola, doc.Dyzurowanie)) {
-        ReportFileError(io.Err, PlanFileRole(DutyPlanFile), args.In,
-                        "momenty i plan dyżurów nie pasują do tygodnia planu lekcji");
-        return CliStatus::FileFailed;
-    }
     const TDyzury& table = doc.Dyzurowanie.Dyzury;
     const auto areas = TableRange(args.Areas, "--areas", table.TableColumns(), AreaNoun, io.Err);
     if (!areas)

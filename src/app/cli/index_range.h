@@ -23,6 +23,8 @@ std::optional<IndexRange> ParseIndexRange(std::string_view text, std::string& pr
 // What a table counts, for messages.
 inline constexpr PolishNoun AreaNoun{"rejon", "rejony", "rejonów"};
 inline constexpr PolishNoun MomentNoun{"moment", "momenty", "momentów"};
+inline constexpr PolishNoun TeacherNoun{"nauczyciel", "nauczycieli", "nauczycieli"};
+inline constexpr PolishNoun RoomNoun{"sala", "sale", "sal"};
 
 // Whether the whole range lies inside a table of `count` items; otherwise the
 // reason, naming the option and the table's size ("--areas 0:100: plan ma

@@ -17,7 +17,6 @@ namespace {
 constexpr PolishNoun DayNoun{"dzień", "dni", "dni"};
 constexpr PolishNoun HourNoun{"godzina lekcyjna", "godziny lekcyjne", "godzin lekcyjnych"};
 constexpr PolishNoun CellNoun{"komórka", "komórki", "komórek"};
-constexpr PolishNoun RoomNoun{"sala", "sale", "sal"};
 
 struct CellCounts {
     int Filled = 0;

@@ -1,6 +1,7 @@
 #include "app/cli/cli.h"
 #include "app/cli/cli_files.h"
 #include "app/cli/commands.h"
+#include "app/cli/fairness_report.h"
 #include "app/cli/plan_summary.h"
 #include "app/dokument.h"
 #include "model/plan_kind.h"
@@ -19,6 +20,7 @@ CliCommand AddReportCommand(CLI::App& app)
                 if (!LoadPlanForCli(doc, *file, DutyPlanFile, io.Err))
                     return CliStatus::FileFailed;
                 PrintTeacherLoads(doc, *file, io.Out);
+                PrintFairness(doc, io.Out);
                 return CliStatus::Ok;
             }};
 }

@@ -5,6 +5,7 @@
 #include "app/ui/choice_list_dialog.h"
 #include "app/ui/duty_plan_window.h"
 #include "app/ui/error_window.h"
+#include "app/ui/help_key.h"
 #include "app/ui/info_window.h"
 #include "app/ui/limits_window.h"
 #include "app/ui/main_window.h"
@@ -16,6 +17,8 @@
 #include "app/ui/svg_icon.h"
 #include "app/ui/teachers_duty_plan_window.h"
 #include "app/ui/variant_list_dialog.h"
+#include "grid/ui/print_preview.h"
+#include "grid/ui/table_dialogs.h"
 #include "model/errors.h"
 #include "model/safe_file.h"
 #include "platform/qt/qt_busy_cursor.h"
@@ -62,6 +65,10 @@ KordatApp::KordatApp(TParametryUruchomieniowe params)
       help_(std::filesystem::path(doc_.Ogolne().RunParameters.DataFolder)),
       context_{doc_, help_, hub_}
 {
+    hub_.GridDialogsMade = [this](TableDialogs& dialogs) {
+        InstallHelpKey(dialogs.Preview(), help_, Tffdruk::HelpContext);
+        InstallHelpKey(dialogs.Appearance(), help_, Tffopcje::HelpContext);
+    };
     main_ = std::make_unique<Tffdmain>(context_);
     // The main window's own four micro plans, then the windows in the
     // program's start-up order.

@@ -224,7 +224,7 @@ void Tffdmain::Zapisz1Click() { SaveCurrent(); }
 
 void Tffdmain::Zapiszpodnownazw1Click() { files_.SavePlanFileAs(); }
 
-void Tffdmain::Ustawieniadrukarki1Click() { CurrentDialogs().SetupPrinter(this, app_.Hub.Printer()); }
+void Tffdmain::Ustawieniadrukarki1Click() { app_.Hub.SetupPrinter(this); }
 
 void Tffdmain::Koniec1Click() { close(); }
 

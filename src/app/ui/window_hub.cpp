@@ -2,14 +2,37 @@
 
 #include "app/ui/kordat_window.h"
 
+#include "grid/ui/print_preview.h"
+#include "grid/ui/table_dialogs.h"
 #include "platform/qt/qt_printer.h"
 
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QScreen>
 
-WindowHub::WindowHub() = default;
+WindowHub::WindowHub()
+{
+    Grids.ShowPreview = [this](TCellEdi& grid, const std::string& title, QWidget*) {
+        GridDialogs().Preview().ShowPreview(grid, title);
+    };
+    Grids.ShowForGrid = [this](TCellEdi& grid, GridAppearanceFlags flags, QWidget*) {
+        GridDialogs().Appearance().ShowForGrid(grid, flags);
+    };
+}
+
 WindowHub::~WindowHub() = default;
+
+TableDialogs& WindowHub::GridDialogs()
+{
+    if (!gridDialogs_) {
+        gridDialogs_ = std::make_unique<TableDialogs>(Printer());
+        if (GridDialogsMade)
+            GridDialogsMade(*gridDialogs_);
+    }
+    return *gridDialogs_;
+}
+
+bool WindowHub::SetupPrinter(QWidget* parent) { return GridDialogs().SetupPrinter(parent); }
 
 QPrinter& WindowHub::Printer()
 {

@@ -16,6 +16,7 @@
 
 class KordatWindow;
 class QPrinter;
+class TableDialogs;
 
 // The one place where windows reach each other. The main window creates every
 // window and registers those that keep a state record in the plan file; a
@@ -44,18 +45,6 @@ public:
     // Every registered window's current place and size into its record;
     // records of windows not registered stay as they are.
     void StoreStates(TStanyOkien& states) const;
-
-    // The printer every table prints on: the one chosen in "Ustawienia
-    // drukarki", at first the system's default (a PDF file without one).
-    QPrinter& Printer();
-
-    // Commands of windows that the main window runs; empty until the window
-    // that provides one is created.
-    // The new-plan wizard: true when it rebuilt the plan.
-    std::function<bool()> RunNewPlanWizard;
-    // The information text: `always` shows it every time, otherwise only
-    // when it has never been shown.
-    std::function<void(bool always)> ShowInfoWindow;
 
     // The duty plan window, its lists and the views that follow it.
     DutyLinks Duty;
@@ -87,6 +76,26 @@ public:
     std::function<QString()> TimetableFileName;
     std::function<QString()> PlanFileName;
 
+    // The printer every table prints on: the one chosen in "Ustawienia
+    // drukarki", at first the system's default (a PDF file without one).
+    QPrinter& Printer();
+    // The print preview and the appearance dialog every table shares, on
+    // Printer(); made on first use. The Grids slots open them.
+    TableDialogs& GridDialogs();
+    // Told once when the dialogs are made (the application adds F1 help).
+    std::function<void(TableDialogs&)> GridDialogsMade;
+    // "Ustawienia drukarki": the printer set-up, after the preview has let go
+    // of a job it kept open for a shared sheet. False when cancelled.
+    bool SetupPrinter(QWidget* parent);
+
+    // Commands of windows that the main window runs; empty until the window
+    // that provides one is created.
+    // The new-plan wizard: true when it rebuilt the plan.
+    std::function<bool()> RunNewPlanWizard;
+    // The information text: `always` shows it every time, otherwise only
+    // when it has never been shown.
+    std::function<void(bool always)> ShowInfoWindow;
+
 private:
     static std::size_t Index(WindowId id) { return static_cast<std::size_t>(id); }
 
@@ -94,6 +103,8 @@ private:
     std::vector<QPointer<KordatWindow>> listeners_;
     std::unique_ptr<QPrinter> printer_;
     TMiniEdi typing_;
+    // Goes before the printer it prints on.
+    std::unique_ptr<TableDialogs> gridDialogs_;
 };
 
 // The virtual desktop spanning every screen, as stored window positions are

@@ -113,12 +113,16 @@ void TCellEdiWidget::keyPressEvent(QKeyEvent* event)
 {
     const TShiftState shift = ShiftStateOf(event->modifiers());
     std::uint16_t key = VirtualKeyOf(event->key(), event->text());
-    if (key != 0)
+    // A key that types goes through KeyDown even without a code of its own
+    // ("€", "§"): KeyDown clears the mark of an earlier consumed key, which
+    // would otherwise swallow this character.
+    const bool types = TypesCharacters(*event);
+    if (key != 0 || types)
         grid_->KeyDown(key, shift);
     // The typed characters follow their key as Windows sends them, each
     // reaching KeyPress even when the key-down was consumed (the grid itself
     // remembers that and drops the character).
-    if (TypesCharacters(*event)) {
+    if (types) {
         for (wchar_t c : event->text().toStdWString())
             grid_->KeyPress(c);
     }

@@ -3,23 +3,27 @@
 #include "grid/cell_edi.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_printer.h"
+#include "platform/qt/qt_text.h"
 
 #include <QFile>
+#include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 
-GridPrintJob::GridPrintJob(QPrinter& printer) : printer_(printer), painter_(new QPainter)
+GridPrintJob::GridPrintJob(QPrinter& printer) : printer_(printer), painter_(std::make_unique<QPainter>())
 {
-    if (!painter_->begin(&printer_)) {
-        delete painter_;
-        painter_ = nullptr;
-    }
+    if (painter_->begin(&printer_))
+        canvas_ = std::make_unique<QtCanvas>(*painter_);
+    else
+        painter_.reset();
 }
 
 GridPrintJob::~GridPrintJob() { End(); }
 
 bool GridPrintJob::Ok() const { return painter_ != nullptr; }
+
+Canvas& GridPrintJob::SheetCanvas() { return *canvas_; }
 
 void GridPrintJob::NewSheet()
 {
@@ -38,7 +42,7 @@ int GridPrintJob::PrintTable(TCellEdi& grid, const GridPrintOptions& options)
                                      options.Scale, options.SelectionOnly, options.MarginLeft, options.MarginRight,
                                      options.MarginTop, options.MarginBottom, options.LeftHeaders,
                                      options.TopHeaders, options.ColourMode);
-    QtCanvas canvas(*painter_);
+    Canvas& canvas = *canvas_;
     int printed = 0;
     for (int page = 0; page < pages; ++page) {
         if (page > 0)
@@ -64,10 +68,18 @@ bool GridPrintJob::End()
 {
     if (!painter_)
         return false;
+    canvas_.reset();
     const bool ok = painter_->end();
-    delete painter_;
-    painter_ = nullptr;
+    painter_.reset();
     return ok;
+}
+
+void GridPrintJob::Abort()
+{
+    if (!painter_)
+        return;
+    printer_.abort();
+    End();
 }
 
 bool PrintGridToPdf(TCellEdi& grid, const std::string& path, const GridPrintOptions& options)
@@ -76,10 +88,43 @@ bool PrintGridToPdf(TCellEdi& grid, const std::string& path, const GridPrintOpti
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QFile::decodeName(path.c_str()));
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(QString::fromStdString(path));
+    // Readers show the document title; the table's title names it, not its path.
+    printer.setDocName(ToQString(options.Title));
     GridPrintJob job(printer);
     if (!job.Ok())
         return false;
     const int printed = job.PrintTable(grid, options);
     return job.End() && printed > 0 && QFile::exists(QFile::decodeName(path.c_str()));
+}
+
+QImage RenderGridImage(TCellEdi& grid, const GridPrintOptions& options)
+{
+    // A page at screen resolution just large enough for the table, so the
+    // page drawing puts it on one page at its screen size.
+    constexpr int Dpi = 96;
+    constexpr double InchesPerMm = 0.0393700787401574825;
+    const auto mm = [](int millimetres) { return static_cast<long long>(millimetres * Dpi * InchesPerMm) + 1; };
+    long long width = mm(options.MarginLeft) + mm(options.MarginRight) + 2;
+    for (int c = 0; c < grid.ColCount(); ++c)
+        width += grid.ColWidth(c);
+    long long height = mm(options.MarginTop) + mm(options.MarginBottom) + mm(10) + 2;
+    for (int r = 0; r < grid.RowCount(); ++r)
+        height += grid.RowHeight(r);
+    if (width > MaxImageSide || height > MaxImageSide)
+        return {};
+    const PrinterInfo page{Dpi, Dpi, static_cast<int>(width), static_cast<int>(height)};
+    QImage image(page.PageWidth, page.PageHeight, QImage::Format_RGB32);
+    image.setDotsPerMeterX(static_cast<int>(Dpi / 0.0254));
+    image.setDotsPerMeterY(static_cast<int>(Dpi / 0.0254));
+    image.fill(Qt::white);
+    if (grid.IniStrony(page, page.PageWidth, page.PageHeight, 0, 1.0F, false, options.MarginLeft,
+                       options.MarginRight, options.MarginTop, options.MarginBottom, true, true,
+                       options.ColourMode) != 1)
+        return {};
+    QPainter painter(&image);
+    QtCanvas canvas(painter);
+    int bottom = 0;
+    grid.DrukujStrone(canvas, 0, bottom, options.Title, false, false);
+    painter.end();
+    return image;
 }

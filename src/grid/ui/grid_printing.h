@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 class QPrinter;
+class Canvas;
+class QImage;
 class QPainter;
+class QtCanvas;
 class TCellEdi;
 
 // How a table is printed: the choices of the print preview.
@@ -40,14 +44,19 @@ public:
     int PrintTable(TCellEdi& grid, const GridPrintOptions& options);
     // Where the last table ended on the open sheet, printer pixels.
     int SheetOffset() const { return sheetOffset_; }
+    // The canvas on the open sheet (the job must be Ok).
+    Canvas& SheetCanvas();
+    // Sends the open sheet out and starts a fresh one.
+    void NewSheet();
     // Ends the job (the last sheet goes out); false when it failed.
     bool End();
+    // Abandons the job: a printer drops it; a PDF file keeps what was drawn.
+    void Abort();
 
 private:
-    void NewSheet();
-
     QPrinter& printer_;
-    QPainter* painter_;
+    std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<QtCanvas> canvas_;
     int sheetOffset_ = 0;
     bool sheetUsed_ = false;
 };
@@ -55,3 +64,9 @@ private:
 // Prints the whole table into a PDF file (A4, high resolution); false when
 // the file could not be written.
 bool PrintGridToPdf(TCellEdi& grid, const std::string& path, const GridPrintOptions& options);
+
+// The whole table on one image at screen size, drawn as a printed page is
+// (title above, margins around); a null image when it would be larger than
+// an image can be (MaxImageSide pixels a side).
+constexpr int MaxImageSide = 32000;
+QImage RenderGridImage(TCellEdi& grid, const GridPrintOptions& options);

@@ -82,10 +82,25 @@ bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != 
 
 } // namespace
 
+namespace {
+
+// Text on a printer or PDF page is laid out by other metrics than the ones
+// measured here, so a line that seems to fit may still run past its box.
+bool MeasuresItsOwnText(const QPaintDevice* device)
+{
+    if (!device)
+        return true;
+    const int type = device->devType();
+    return type == QInternal::Widget || type == QInternal::Image || type == QInternal::Pixmap;
+}
+
+} // namespace
+
 QtCanvas::QtCanvas(QPainter& painter)
     : painter_(painter),
       dpiX_(painter.device() ? painter.device()->logicalDpiX() : 96),
-      dpiY_(painter.device() ? painter.device()->logicalDpiY() : 96)
+      dpiY_(painter.device() ? painter.device()->logicalDpiY() : 96),
+      clipAlways_(!MeasuresItsOwnText(painter.device()))
 {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
@@ -219,7 +234,13 @@ void QtCanvas::DrawText(const TRect& rect, std::string_view text, int format, bo
         painter_.setBackgroundMode(Qt::OpaqueMode);
         painter_.setBackground(ToQColor(brushColor_));
     }
+    if (clipAlways_) {
+        painter_.save();
+        painter_.setClipRect(ToQRect(rect), Qt::IntersectClip);
+    }
     painter_.drawText(ToQRect(rect), QtAlignment(format), WithUnixLineBreaks(ToQString(text)));
+    if (clipAlways_)
+        painter_.restore();
     painter_.setBackgroundMode(Qt::TransparentMode);
 }
 
@@ -242,7 +263,7 @@ void QtCanvas::DrawLine(const TRect& rect, std::string_view text, int format, bo
     // Text is clipped to its rectangle, as Windows draws it.
     const QRect box(x, y, run.Width, height);
     const QRect target = ToQRect(rect);
-    const bool clip = !target.contains(box);
+    const bool clip = clipAlways_ || !target.contains(box);
     // Without a clip of its own the painter just switches the text clip off
     // afterwards, cheaper than saving and restoring its state.
     const bool hadClip = clip && painter_.hasClipping();

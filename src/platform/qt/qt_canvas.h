@@ -49,6 +49,8 @@ private:
     QPainter& painter_;
     int dpiX_;
     int dpiY_;
+    // Every line of text is clipped to its box, not only one measured too wide.
+    bool clipAlways_;
     TColor penColor_ = clBlack;
     int penWidth_ = 1;
     TColor brushColor_ = clWhite;

@@ -1,0 +1,54 @@
+#include "app/cli/duty_selection.h"
+
+#include "app/cli/cli_files.h"
+#include "app/dokument.h"
+#include "model/plan_kind.h"
+
+#include <ostream>
+
+void AddDutySelectionOptions(CLI::App* command, DutySelectionArgs& args)
+{
+    args.Areas = command->add_option("--areas", args.AreasText,
+                                     "rejony: numer albo zakres OD:DO włącznie, numerowane od 0 (domyślnie wszystkie)")
+                     ->type_name(CliWords::Range);
+    args.Moments = command->add_option("--moments", args.MomentsText,
+                                       "momenty: numer albo zakres OD:DO włącznie, numerowane od 0 (domyślnie wszystkie)")
+                       ->type_name(CliWords::Range);
+}
+
+std::optional<IndexRange> TableRange(const std::optional<std::string>& given, const char* option, int count,
+                                     const PolishNoun& noun, std::ostream& err)
+{
+    if (!given)
+        return IndexRange{0, count - 1};
+    std::string problem;
+    const std::optional<IndexRange> range = RangeInTable(*given, option, count, noun, problem);
+    if (!range)
+        UsageError(err, problem);
+    return range;
+}
+
+std::optional<DutySelection> SelectedCells(const DutySelectionArgs& args, const TDokument& doc, std::ostream& err)
+{
+    const auto given = [](const CLI::Option* option, const std::string& text) {
+        return option && option->count() > 0 ? std::optional<std::string>(text) : std::nullopt;
+    };
+    const TDyzury& table = doc.Dyzurowanie.Dyzury;
+    const auto areas = TableRange(given(args.Areas, args.AreasText), "--areas", table.TableColumns(), AreaNoun, err);
+    if (!areas)
+        return std::nullopt;
+    const auto moments = TableRange(given(args.Moments, args.MomentsText), "--moments", table.TableRows(), MomentNoun, err);
+    if (!moments)
+        return std::nullopt;
+    return DutySelection{*areas, *moments};
+}
+
+bool LoadFittingDutyPlan(TDokument& doc, const std::string& path, std::ostream& err)
+{
+    if (!LoadPlanForCli(doc, path, DutyPlanFile, err))
+        return false;
+    if (DutyDataFits(doc.Szkola, doc.Dyzurowanie))
+        return true;
+    ReportFileError(err, PlanFileRole(DutyPlanFile), path, "momenty i plan dyżurów nie pasują do tygodnia planu lekcji");
+    return false;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/cli/command.h"
+#include "app/cli/index_range.h"
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+class TDokument;
+
+// The cells a duty command works on: --areas and --moments, each a number or
+// an inclusive range OD:DO from 0; the whole table without them. Shared by
+// fill, optimise and diagnose.
+struct DutySelectionArgs {
+    std::string AreasText;
+    std::string MomentsText;
+    CLI::Option* Areas = nullptr;
+    CLI::Option* Moments = nullptr;
+};
+void AddDutySelectionOptions(CLI::App* command, DutySelectionArgs& args);
+
+// The option's range checked against the table, or the whole table when the
+// option was not given (`given` none). Says why and returns none when it does
+// not fit.
+std::optional<IndexRange> TableRange(const std::optional<std::string>& given, const char* option, int count,
+                                     const PolishNoun& noun, std::ostream& err);
+
+struct DutySelection {
+    IndexRange Areas;
+    IndexRange Moments;
+};
+// Both ranges of a loaded plan; none, with the reason said, when one does not fit.
+std::optional<DutySelection> SelectedCells(const DutySelectionArgs& args, const TDokument& doc, std::ostream& err);
+
+// Loads a duty plan whose moments and table match its week, as every command
+// that evaluates candidates needs; a failure is described on `err`.
+bool LoadFittingDutyPlan(TDokument& doc, const std::string& path, std::ostream& err);

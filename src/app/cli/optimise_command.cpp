@@ -1,0 +1,133 @@
+#include "app/cli/cli.h"
+#include "app/cli/cli_files.h"
+#include "app/cli/commands.h"
+#include "app/cli/duty_selection.h"
+#include "app/cli/fairness_report.h"
+#include "app/dokument.h"
+#include "duty/optimiser.h"
+#include "duty/selection_walk.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <ostream>
+
+namespace {
+
+constexpr double LongestSearch = 86400; // seconds: a day
+
+struct OptimiseArgs {
+    std::string In;
+    OutputArgs Output;
+    DutySelectionArgs Selection;
+    bool WeakToo = false;
+    std::string TimeLimitText = "60";
+};
+
+// Seconds, "2.5" or "2,5"; none with the reason in `problem`.
+std::optional<double> ParseSeconds(std::string text, std::string& problem)
+{
+    const std::string given = text;
+    for (char& c : text) {
+        if (c == ',')
+            c = '.';
+    }
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || stop != end || ec != std::errc() || !std::isfinite(value)) {
+        problem = "„" + given + "” nie jest liczbą sekund";
+        return std::nullopt;
+    }
+    if (value <= 0 || value > LongestSearch) {
+        problem = "„" + given + "”: czas musi być większy od 0 i nie większy niż 86400 sekund (doba)";
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string Decimal(double value, const char* format)
+{
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    std::string text = buffer;
+    for (char& c : text) {
+        if (c == '.')
+            c = ',';
+    }
+    return text;
+}
+
+// "— optimum udowodnione", or the bound the search proved and the gap left.
+std::string ProofText(const OptimisedObjective& o, bool percent)
+{
+    if (o.Proven)
+        return " — optimum udowodnione";
+    const std::string bound = percent ? PercentText(o.Bound) : Decimal(o.Bound, "%.0f");
+    return " — najlepsze znalezione; granica " + bound + ", luka " + PercentText(o.Gap());
+}
+
+int RunOptimise(const OptimiseArgs& args, CliStreams& io)
+{
+    std::string problem;
+    const std::optional<double> seconds = ParseSeconds(args.TimeLimitText, problem);
+    if (!seconds)
+        return UsageError(io.Err, "--time-limit " + problem);
+    if (const auto status = CheckOutput(args.Output, {args.In}, io.Err))
+        return *status;
+    TDokument doc;
+    if (!LoadFittingDutyPlan(doc, args.In, io.Err))
+        return CliStatus::FileFailed;
+    const auto cells = SelectedCells(args.Selection, doc, io.Err);
+    if (!cells)
+        return CliStatus::Usage;
+
+    RectangleWalk walk(cells->Areas.First, cells->Areas.Last, cells->Moments.First, cells->Moments.Last);
+    OptimiserSettings settings;
+    settings.WeakToo = args.WeakToo;
+    settings.Seconds = *seconds;
+    const OptimiserResult result = OptimiseDuties(doc.Szkola, doc.Dyzurowanie, walk, settings);
+    if (ApplyOptimisedEntries(doc.Dyzurowanie, result) > 0)
+        doc.Ogolne().Modified = 1;
+    if (!SavePlanForCli(doc, args.Output.Path, io.Err))
+        return CliStatus::FileFailed;
+
+    io.Out << "Puste komórki w zaznaczeniu: " << result.OpenCells << " (dopuszczalne pary nauczyciel–komórka: "
+           << result.Candidates << (args.WeakToo ? ", ze słabymi kandydatami" : ", tylko pełni kandydaci") << ")\n";
+    io.Out << "Wypełnione komórki: " << result.Entries.size() << ProofText(result.Filled, false) << '\n';
+    io.Out << "Największy udział limitu minut wśród nauczycieli, którzy mogą objąć pustą komórkę: "
+           << PercentText(result.MaxShare.Value)
+           << ProofText(result.MaxShare, true) << '\n';
+    io.Out << "Łączna moc wpisanych nauczycieli: " << Decimal(result.Strength.Value, "%.0f")
+           << ProofText(result.Strength, false) << '\n';
+    io.Out << "Wynik: "
+           << (result.Optimal() ? "optymalny, udowodniony"
+                                : "najlepszy znaleziony w limicie czasu, optimum nieudowodnione")
+           << " (" << Decimal(result.Seconds, "%.1f") << " s)\n";
+    io.Out << "Zapisano „" << args.Output.Path << "”.\n";
+    return CliStatus::Ok;
+}
+
+} // namespace
+
+CliCommand AddOptimiseCommand(CLI::App& app)
+{
+    auto args = std::make_shared<OptimiseArgs>();
+    CLI::App* command = AddCommand(app, "optimise",
+        "Wypełnia puste komórki optymalnie (program całkowitoliczbowy): najpierw jak najwięcej komórek, potem "
+        "jak najmniejszy największy udział limitu minut, potem jak największa łączna moc. Komórki z nauczycielem "
+        "albo z zakazem wpisu zostają. Każdy wpisany nauczyciel jest kandydatem, którego wpisałoby wpisywanie "
+        "automatyczne (zakazy, oba limity, obecność, jeden rejon naraz, opcje). Wypisuje liczbę wypełnionych "
+        "komórek, wartości celów i to, czy optimum jest udowodnione.");
+    AddFileArgument(command, args->In, "plik planu dyżurów");
+    AddOutputOptions(command, args->Output, true);
+    AddDutySelectionOptions(command, args->Selection);
+    command->add_flag("--weak", args->WeakToo,
+                      "dopuszczaj też słabych kandydatów (nauczyciel musi wcześniej przyjść albo dłużej zostać)");
+    command->add_option("--time-limit", args->TimeLimitText,
+                        "najdłuższy czas szukania w sekundach (domyślnie 60); po nim zapisany jest najlepszy "
+                        "znaleziony plan z luką do optimum")
+        ->type_name("SEKUNDY");
+    return {command, [args](CliStreams& io) { return RunOptimise(*args, io); }};
+}

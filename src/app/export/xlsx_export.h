@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TCellEdi;
+
+// A table whose content events are bound as a spreadsheet: one worksheet
+// named after the title, a cell per grid cell (the header row and column
+// when the table has them) with its sub-cells' texts one per line, the
+// first sub-cell's background, bold header cells, the grid's column widths
+// and row heights, and the fixed rows and columns frozen.
+// Returns the file's bytes, or none with the reason in `problem`.
+std::optional<std::vector<std::uint8_t>> TableXlsx(TCellEdi& grid, const std::string& title, std::string& problem);

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+class SelectionWalk;
+class TDyzurowanie;
+class TSzkola;
+
+// The exact duty optimiser: fills the empty cells of a selection as a
+// mixed-integer program. Cells holding a teacher or an entry ban stay as they
+// are. Every teacher it enters is a candidate the evaluation accepts in
+// automatic mode (a full one; with WeakToo a full or a weak one) for his cell
+// with that cell emptied and every other entry of the result in place: bans,
+// both limits counted with the duties the plan already has, presence around
+// the break, one area per moment and the one-long-break-a-day option hold.
+//
+// Objectives, in this order: (1) as many filled cells as possible; (2) the
+// largest share of a teacher's minutes limit in use as small as possible,
+// over the teachers who may take any of the cells; (3) the largest total
+// strength of the entered candidates. Each is solved in turn, the earlier
+// ones kept as rows; past the time limit the best plan found is given with
+// the proven bounds.
+
+// Where the search is, for a progress indication.
+struct OptimiserProgress {
+    int Stage = 1; // 1 filled cells, 2 fairness, 3 strength
+    double Seconds = 0; // since the start
+    bool HasSolution = false;
+    double Objective = 0; // the stage's objective of the best plan so far
+    double Bound = 0; // no plan can do better in this stage
+};
+
+struct OptimiserSettings {
+    bool WeakToo = false;
+    double Seconds = 60; // for all three stages together
+    // Asked now and then during the search; false stops it, and the best plan
+    // found so far is the result.
+    std::function<bool(const OptimiserProgress&)> Progress;
+};
+
+// One objective of the result: its value, the best value any plan can reach
+// as far as the search proved it, and whether the value is proven optimal.
+struct OptimisedObjective {
+    double Value = 0;
+    double Bound = 0;
+    bool Proven = false;
+    // |Bound - Value| relative to |Value| (0 when proven; 0 for two zeros).
+    double Gap() const;
+};
+
+struct OptimisedEntry {
+    int Area = 0;
+    int Moment = 0;
+    int Teacher = 0;
+    int Strength = 0; // as the evaluation judges him in the result
+};
+
+enum class OptimiserStatus {
+    Done, // the result is the best plan found (see Optimal())
+    DataDoesNotFit, // the duty data does not match the week; nothing was done
+};
+
+struct OptimiserResult {
+    OptimiserStatus Status = OptimiserStatus::Done;
+    int OpenCells = 0; // empty cells of the selection: the cells it may fill
+    int Candidates = 0; // (teacher, cell) pairs the evaluation allows at all
+    std::vector<OptimisedEntry> Entries; // area by area, moments in order
+    OptimisedObjective Filled; // cells filled
+    OptimisedObjective MaxShare; // the largest share of a minutes limit in use, 0 to 1 and beyond
+    OptimisedObjective Strength; // total strength of the entries
+    bool StoppedByUser = false;
+    double Seconds = 0;
+
+    // All three objectives proven optimal.
+    bool Optimal() const { return Filled.Proven && MaxShare.Proven && Strength.Proven; }
+};
+
+// Reads the plan only; Apply writes the result.
+OptimiserResult OptimiseDuties(const TSzkola& school, const TDyzurowanie& duty, SelectionWalk& selection,
+    const OptimiserSettings& settings);
+
+// Enters the result's teachers into their cells; returns how many changed.
+int ApplyOptimisedEntries(TDyzurowanie& duty, const OptimiserResult& result);

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+
+#include <memory>
+#include <string>
+
+class ArrowSpinBox;
+class GridPrintJob;
+class QButtonGroup;
+class QCheckBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPrinter;
+class QSpinBox;
+class QWidget;
+class TCellEdi;
+
+// The print preview of a table: title, margins, size, range, headers and
+// colouring, one page at a time in the preview box, and printing a page
+// range. With "Wysuń kartkę po wydrukowaniu tej tabeli." unchecked the print
+// job stays open and the next table continues below on the same sheet; the
+// preview then shows what that sheet already holds. One instance serves the
+// whole run (see TableDialogs), so the open sheet survives between tables.
+class Tffdruk final : public QDialog {
+public:
+    static constexpr int HelpContext = 30;
+    static constexpr int BoxSize = 400; // the preview box's larger side
+    // Colour of what is already on the open sheet, in the preview.
+    static constexpr unsigned SheetInkColour = 0xC88080; // TColor
+
+    // `printer` is the run's printer; it must outlive the dialog.
+    explicit Tffdruk(QPrinter& printer, QWidget* parent = nullptr);
+    ~Tffdruk() override;
+
+    // Previews `grid` modally; returns the title as the user left it (the
+    // window passes it again next time). Title in Windows-1250.
+    std::string ShowPreview(TCellEdi& grid, const std::string& title);
+
+    // "Drukuj": prints the chosen page range.
+    void Print();
+    // "Opcje": abandons an open job and runs the printer set-up.
+    void SetupPrinter();
+    // The printer is about to be set up elsewhere ("Ustawienia drukarki"):
+    // an open job is abandoned and the box is refitted at the next preview.
+    void PrinterChanging();
+    void ShowPreviousPage();
+    void ShowNextPage();
+
+    // State and controls, for tests and the windows' tests.
+    bool JobOpen() const { return job_ != nullptr; }
+    int SheetOffset() const { return sheetOffset_; }
+    int CurrentPage() const { return currentPage_; }
+    int PageCount() const { return pageCount_; }
+    const QImage& SheetImage() const { return sheetImage_; }
+    // The preview box as last painted.
+    const QImage& PreviewImage() const { return previewImage_; }
+    QLineEdit& TitleEdit() const { return *edit1_; }
+    QSpinBox& MarginLeft() const { return *upDown1_; }
+    QSpinBox& MarginRight() const { return *upDown2_; }
+    QSpinBox& MarginTop() const { return *upDown3_; }
+    QSpinBox& MarginBottom() const { return *upDown4_; }
+    QSpinBox& SizePercent() const { return *upDown5_; }
+    QCheckBox& SelectionOnly() const { return *checkBox1_; }
+    QCheckBox& LeftHeaders() const { return *checkBox2_; }
+    QCheckBox& TopHeaders() const { return *checkBox3_; }
+    QButtonGroup& ColouringButtons() const { return *radioGroup1_; }
+    ArrowSpinBox& FromPage() const { return *upDown6_; }
+    ArrowSpinBox& ToPage() const { return *upDown7_; }
+    QCheckBox& EjectAfterTable() const { return *checkBox4_; }
+    QCheckBox& RepeatTitle() const { return *checkBox5_; }
+    QLabel& PageCountLabel() const { return *label2_; }
+    QLabel& Status() const { return *panel4_; }
+    QLabel& PrinterName() const { return *label6_; }
+
+    // " strona", " strony" or " stron" after a page count.
+    static const char* PageWord(int count);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    class PreviewBox;
+
+    // Enter prints and closes, Escape closes; true when the key was one of them.
+    bool FormKey(QKeyEvent& event);
+
+    void FitPreviewBox();
+    void ClearSheetImage();
+    void RecountPages();
+    void RenderPreview();
+    bool StartJob();
+    void EndJob();
+    void AbortJob();
+    void Failed();
+    void PrintAndClose();
+
+    QPrinter& printer_;
+    TCellEdi* grid_ = nullptr;
+    std::unique_ptr<GridPrintJob> job_;
+    QImage sheetImage_;
+    QImage previewImage_;
+    int sheetOffset_ = 0;
+    int currentPage_ = 0;
+    int pageCount_ = 0;
+    bool firstShow_ = true;
+    // The PDF file name was asked for this job, not chosen in the set-up.
+    bool askedPdfName_ = false;
+
+    QLineEdit* edit1_;
+    QSpinBox* upDown1_;
+    QSpinBox* upDown2_;
+    QSpinBox* upDown3_;
+    QSpinBox* upDown4_;
+    QSpinBox* upDown5_;
+    QCheckBox* checkBox1_;
+    QCheckBox* checkBox2_;
+    QCheckBox* checkBox3_;
+    QButtonGroup* radioGroup1_;
+    QLabel* label2_;
+    ArrowSpinBox* upDown6_;
+    ArrowSpinBox* upDown7_;
+    QCheckBox* checkBox4_;
+    QCheckBox* checkBox5_;
+    QLabel* panel4_;
+    QLabel* label6_;
+    QLabel* label11_;
+    QLabel* label12_;
+    PreviewBox* paintBox1_;
+    QWidget* boxArea_;
+};

@@ -1,0 +1,137 @@
+#include "app/cli/cli.h"
+#include "app/dokument.h"
+#include "duty/duty_queries.h"
+#include "duty/evaluation.h"
+#include "model/plan_kind.h"
+
+#include "app_fixture.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CliRun {
+    int Status;
+    std::string Out;
+    std::string Err;
+};
+
+CliRun Cli(const std::vector<std::string>& args)
+{
+    std::ostringstream out, err;
+    const int status = RunKordatCli(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+bool Has(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+class CliOptimiseTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = TempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        plan = WriteFile(folder / "plan.krd", SmallDutyPlan().SaveBytes());
+    }
+    fs::path folder;
+    std::string plan;
+};
+
+TEST_F(CliOptimiseTest, OptimiseFillsOnlyEmptyCellsWithAcceptedTeachersAndChangesNothingElse)
+{
+    const std::string out = (folder / "best.krd").string();
+    const CliRun run = Cli({"optimise", plan, "-o", out, "--weak", "--time-limit", "2,5"});
+    ASSERT_EQ(run.Status, CliStatus::Ok) << run.Err;
+    EXPECT_TRUE(Has(run.Out, "Wynik: optymalny, udowodniony")) << run.Out;
+
+    TDokument before;
+    ASSERT_TRUE(before.Load(plan, DutyPlanFile, UnboundedDesktop()));
+    TDokument after;
+    ASSERT_TRUE(after.Load(out, DutyPlanFile, UnboundedDesktop()));
+    EXPECT_TRUE(after.Szkola == before.Szkola);
+    EXPECT_EQ(after.Dyzurowanie.Momenty, before.Dyzurowanie.Momenty);
+    EXPECT_EQ(after.Dyzurowanie.Rejony, before.Dyzurowanie.Rejony);
+    EXPECT_EQ(after.Dyzurowanie.Opcje, before.Dyzurowanie.Opcje);
+
+    int filled = 0;
+    const TDyzury& table = after.Dyzurowanie.Dyzury;
+    for (int m = 0; m < table.TableRows(); ++m) {
+        for (int a = 0; a < table.TableColumns(); ++a) {
+            const int was = before.Dyzurowanie.Dyzury.Get(a, m);
+            const int now = table.Get(a, m);
+            if (was == now)
+                continue;
+            ASSERT_EQ(was, NoIndex) << "cell " << a << "," << m;
+            ++filled;
+            // Weak or full in automatic mode with the cell emptied.
+            TDyzurowanie emptied = after.Dyzurowanie;
+            emptied.Dyzury.Set(a, m, NoIndex);
+            TeacherLoad load;
+            ComputeTeacherLoad(after.Szkola, emptied, load);
+            std::int32_t reason = Reason::None;
+            std::uint8_t weak = 0;
+            EXPECT_GE(EvaluateCandidate(after.Szkola, emptied, now, a, m, load.DutyCount[static_cast<std::size_t>(now)],
+                          load.DutyMinutes[static_cast<std::size_t>(now)], EvaluationMode::Automatic, reason, weak),
+                0);
+        }
+    }
+    EXPECT_GT(filled, 0);
+    EXPECT_TRUE(Has(run.Out, "Wypełnione komórki: " + std::to_string(filled) + " — optimum udowodnione")) << run.Out;
+}
+
+TEST_F(CliOptimiseTest, WrongTimeLimitsAndRangesAreRefusedBeforeAnythingIsWritten)
+{
+    const std::string out = (folder / "x.krd").string();
+    const struct {
+        std::vector<std::string> Args;
+        std::string Words;
+    } cases[] = {
+        {{"optimise", plan, "-o", out, "--time-limit", "0"}, "większy od 0"},
+        {{"optimise", plan, "-o", out, "--time-limit", "dużo"}, "„dużo” nie jest liczbą sekund"},
+        {{"optimise", plan, "-o", out, "--time-limit", "90000"}, "86400"},
+        {{"optimise", plan, "-o", out, "--areas", "0:5"}, "--areas 0:5"},
+        {{"diagnose", plan, "--moments", "9"}, "--moments"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = Cli(c.Args);
+        EXPECT_EQ(run.Status, CliStatus::Usage) << c.Words;
+        EXPECT_TRUE(Has(run.Err, c.Words)) << run.Err;
+        EXPECT_FALSE(fs::exists(out));
+    }
+}
+
+TEST_F(CliOptimiseTest, DiagnoseExplainsEveryOpenCellAndTheMinutes)
+{
+    const CliRun run = Cli({"diagnose", plan, "--areas", "0"});
+    ASSERT_EQ(run.Status, CliStatus::Ok) << run.Err;
+    // Area 0 has six moments, one of them held by teacher 0: five open cells
+    // of 10, 10, 10, 15 and 10 minutes; the four teachers have 45, 60, 50 and
+    // 60 minutes left.
+    int cellLines = 0;
+    std::istringstream lines(run.Out);
+    for (std::string line; std::getline(lines, line);)
+        cellLines += line.rfind("0 „Parter”", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(cellLines, 5) << run.Out;
+    EXPECT_TRUE(Has(run.Out, "5 pustych komórek: z pełnym kandydatem")) << run.Out;
+    EXPECT_TRUE(Has(run.Out, "razem: potrzeba 55, możliwe 215")) << run.Out;
+}
+
+TEST_F(CliOptimiseTest, ReportEndsWithTheFairnessOfTheShares)
+{
+    const CliRun run = Cli({"report", plan});
+    ASSERT_EQ(run.Status, CliStatus::Ok) << run.Err;
+    // Teacher 0 holds one 15-minute duty, teacher 2 one 10-minute duty, of 60
+    // minutes each.
+    EXPECT_TRUE(Has(run.Out, "Największy udział limitu minut: 25,0%")) << run.Out;
+    EXPECT_TRUE(Has(run.Out, "Najmniejszy udział limitu minut: 0,0%")) << run.Out;
+    EXPECT_TRUE(Has(run.Out, "Rozrzut: 25,0%")) << run.Out;
+}
+
+} // namespace
