@@ -41,6 +41,8 @@ std::string RoomPicker::RoomName(std::uint8_t room) const
 
 void RoomPicker::Rebuild(TCellEdi& left, TCellEdi& right)
 {
+    if (!chosen_)
+        return;
     all_.clear();
     for (std::size_t r = 0; r < rooms_.Size() && r < NoIndex; ++r)
         if (!chosen_->Contains(static_cast<std::uint8_t>(r)))
@@ -57,6 +59,8 @@ void RoomPicker::Rebuild(TCellEdi& left, TCellEdi& right)
 
 void RoomPicker::Include(TCellEdi& left, TCellEdi& right)
 {
+    if (!chosen_)
+        return;
     const int from = right.Kury();
     if (from >= 0 && static_cast<std::size_t>(from) < shown_.size()) {
         const std::size_t position =
@@ -73,6 +77,8 @@ void RoomPicker::Include(TCellEdi& left, TCellEdi& right)
 
 void RoomPicker::Exclude(TCellEdi& left, TCellEdi& right)
 {
+    if (!chosen_)
+        return;
     const int at = left.Kury();
     if (chosen_->Size() > 0 && at >= 0 && static_cast<std::size_t>(at) < chosen_->Size()) {
         chosen_->Erase(static_cast<std::size_t>(at));
@@ -85,6 +91,8 @@ void RoomPicker::Exclude(TCellEdi& left, TCellEdi& right)
 
 RoomPicker::KeyResult RoomPicker::Key(TCellEdi& left, TCellEdi& right, std::uint16_t key)
 {
+    if (!chosen_)
+        return KeyResult::NotHandled;
     KeyResult result = KeyResult::Handled;
     if (key == KeyBackspace) {
         if (!filter_.empty())

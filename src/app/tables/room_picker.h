@@ -25,6 +25,9 @@ public:
     // A new pick on `chosen`, which must outlive it: empty filter, not
     // cancelled, lists rebuilt.
     void Start(TUCharWektor& chosen);
+    // The pick is over: the list handed in is no longer referred to, and the
+    // commands do nothing until the next Start.
+    void End() { chosen_ = nullptr; }
 
     // "<<": the room at the right grid's cursor row joins the chosen rooms
     // after the left grid's cursor row; the left cursor follows it.

@@ -1,13 +1,18 @@
 #include "app/ui/kordat_app.h"
 
 #include "app/command_line.h"
+#include "app/ui/areas_window.h"
 #include "app/ui/choice_list_dialog.h"
 #include "app/ui/duty_plan_window.h"
 #include "app/ui/error_window.h"
 #include "app/ui/help_key.h"
 #include "app/ui/info_window.h"
+#include "app/ui/limits_window.h"
 #include "app/ui/main_window.h"
 #include "app/ui/micro_plan_window.h"
+#include "app/ui/moments_window.h"
+#include "app/ui/new_plan_dialog.h"
+#include "app/ui/room_picker_dialog.h"
 #include "app/ui/statistics_window.h"
 #include "app/ui/svg_icon.h"
 #include "app/ui/teachers_duty_plan_window.h"
@@ -74,7 +79,25 @@ KordatApp::KordatApp(TParametryUruchomieniowe params)
     windows_.push_back(std::make_unique<DutyPlanWindow>(context_));
     windows_.push_back(std::make_unique<ChoiceListDialog>(context_));
     windows_.push_back(std::make_unique<VariantListDialog>(context_));
+    auto moments = std::make_unique<Tffdmomenty>(context_);
+    auto limits = std::make_unique<Tffdnaucz>(context_);
+    auto newPlan = std::make_unique<Tffdnowy>(context_, main_.get());
+    auto roomPicker = std::make_unique<Tffdodaj>(context_);
+    auto areas = std::make_unique<Tffdrejon>(context_, *roomPicker);
+    hub_.Register(WindowId::Moments, moments.get());
+    hub_.Register(WindowId::Limits, limits.get());
+    hub_.Register(WindowId::RoomPicker, roomPicker.get());
+    hub_.Register(WindowId::Areas, areas.get());
+    for (KordatWindow* window : {static_cast<KordatWindow*>(moments.get()), static_cast<KordatWindow*>(limits.get()),
+                                 static_cast<KordatWindow*>(areas.get())})
+        hub_.AddPlanListener(window);
+    hub_.RunNewPlanWizard = [wizard = newPlan.get()] { return wizard->RunNewPlanWizard(); };
+    windows_.push_back(std::move(moments));
+    windows_.push_back(std::move(limits));
+    windows_.push_back(std::move(newPlan));
+    windows_.push_back(std::move(roomPicker));
     windows_.push_back(std::make_unique<TeachersDutyPlanWindow>(context_));
+    windows_.push_back(std::move(areas));
     windows_.push_back(std::make_unique<StatisticsWindow>(context_));
     if (doc_.Ogolne().RunParameters.FileGiven)
         main_->SetStartFile(QFile::decodeName(QByteArray::fromStdString(doc_.Ogolne().RunParameters.FileName)));

@@ -22,6 +22,7 @@ void KordatWindow::Open()
     show();
     raise();
     activateWindow();
+    Opened();
 }
 
 void KordatWindow::PlanReplaced()

@@ -32,6 +32,8 @@ protected:
     virtual void Build() {}
     // Re-reads the document after PlanReplaced; only called once built.
     virtual void Reload() {}
+    // Open has shown the window: it shows what changed while it was hidden.
+    virtual void Opened() {}
     bool IsBuilt() const { return built_; }
     void EnsureBuilt();
 

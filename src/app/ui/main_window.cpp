@@ -72,8 +72,13 @@ Tffdmain::Tffdmain(AppContext& app)
         app_.Hub.PlanReplaced();
     };
     app_.Hub.Register(WindowId::Main, this);
-    // "Zapisz" of the duty plan window saves as the menu's does.
+    // "Zapisz" of the table windows saves as the menu's does.
     app_.Hub.SavePlan = [this] { SaveCurrent(); };
+    // The plan-file commands the new-plan wizard uses.
+    app_.Hub.OpenPlanFile = [this](int kind) { return files_.OpenPlanFile(kind); };
+    app_.Hub.SavePlanFileAs = [this] { return files_.SavePlanFileAs(); };
+    app_.Hub.TimetableFileName = [this] { return files_.OpenDialog2FileName; };
+    app_.Hub.PlanFileName = [this] { return files_.SaveDialog1FileName; };
 
     // The client area of toolbar, an empty band and the status bar, below the menu.
     setFixedSize(287, 129 + menuBar()->sizeHint().height());

@@ -43,6 +43,12 @@ QPrinter& WindowHub::Printer()
 
 void WindowHub::Register(WindowId id, QWidget* window) { windows_[Index(id)] = window; }
 
+bool WindowHub::IsShowing(WindowId id) const
+{
+    const QWidget* window = windows_[Index(id)];
+    return window && window->isVisible();
+}
+
 void WindowHub::CloseWindow(WindowId id)
 {
     if (QWidget* window = windows_[Index(id)])

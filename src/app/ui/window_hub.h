@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/tables/mini_edi.h"
 #include "app/ui/duty_links.h"
 #include "app/ui/grid_dialog_links.h"
 #include "app/window_state.h"
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -58,6 +60,21 @@ public:
     void RefreshLinkedViews() { CallSlot(Duty.RefreshLinkedViews); }
     // Hides a view when it is registered.
     void CloseWindow(WindowId id);
+    // Whether a registered window is showing.
+    bool IsShowing(WindowId id) const;
+
+    // The typing editor every editor window shares: it remembers the cell
+    // last typed into across windows.
+    TMiniEdi& Typing() { return typing_; }
+
+    // The plan-file commands the new-plan wizard runs (the plan-file module
+    // fills them): the open dialog of a file kind and the load (true also
+    // when the dialog was cancelled); save under a name the user picks; the
+    // file last chosen in the timetable dialog and the current plan file.
+    std::function<bool(int kind)> OpenPlanFile;
+    std::function<bool()> SavePlanFileAs;
+    std::function<QString()> TimetableFileName;
+    std::function<QString()> PlanFileName;
 
     // The printer every table prints on: the one chosen in "Ustawienia
     // drukarki", at first the system's default (a PDF file without one).
@@ -85,6 +102,7 @@ private:
     std::array<QPointer<QWidget>, WindowCount> windows_{};
     std::vector<QPointer<KordatWindow>> listeners_;
     std::unique_ptr<QPrinter> printer_;
+    TMiniEdi typing_;
     // Goes before the printer it prints on.
     std::unique_ptr<TableDialogs> gridDialogs_;
 };
