@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 char ToUpperPolish(char ch)
@@ -96,5 +97,17 @@ std::string Counted(long long n, const PolishNoun& noun)
     std::string text = std::to_string(n);
     text += ' ';
     text += PluralForm(n, noun);
+    return text;
+}
+
+std::string DecimalText(double value, int digits)
+{
+    const double scale = std::pow(10.0, digits);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", digits, std::round(value * scale) / scale);
+    std::string text = buffer;
+    for (char& c : text)
+        if (c == '.')
+            c = ',';
     return text;
 }

@@ -58,3 +58,7 @@ struct PolishNoun {
 std::string_view PluralForm(long long n, const PolishNoun& noun);
 // The count and its form: "22 momenty".
 std::string Counted(long long n, const PolishNoun& noun);
+
+// `value` with `digits` decimals and a decimal comma, as Polish readers write
+// numbers ("12,5"); halves round away from zero.
+std::string DecimalText(double value, int digits);

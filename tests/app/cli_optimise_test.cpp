@@ -6,6 +6,7 @@
 
 #include "app_fixture.h"
 #include "support/test_paths.h"
+#include "cli_run.h"
 
 #include <gtest/gtest.h>
 
@@ -14,19 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-struct CliRun {
-    int Status;
-    std::string Out;
-    std::string Err;
-};
-
-CliRun Cli(const std::vector<std::string>& args)
-{
-    std::ostringstream out, err;
-    const int status = RunKordatCli(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 bool Has(const std::string& text, const std::string& part)
 {
@@ -48,8 +36,8 @@ TEST_F(CliOptimiseTest, OptimiseFillsOnlyEmptyCellsWithAcceptedTeachersAndChange
 {
     const std::string out = (folder / "best.krd").string();
     const CliRun run = Cli({"optimise", plan, "-o", out, "--weak", "--time-limit", "2,5"});
-    ASSERT_EQ(run.Status, CliStatus::Ok) << run.Err;
-    EXPECT_TRUE(Has(run.Out, "Wynik: optymalny, udowodniony")) << run.Out;
+    ASSERT_EQ(run.status, CliStatus::Ok) << run.err;
+    EXPECT_TRUE(Has(run.out, "Wynik: optymalny, udowodniony")) << run.out;
 
     TDokument before;
     ASSERT_TRUE(before.Load(plan, DutyPlanFile, UnboundedDesktop()));
@@ -83,7 +71,7 @@ TEST_F(CliOptimiseTest, OptimiseFillsOnlyEmptyCellsWithAcceptedTeachersAndChange
         }
     }
     EXPECT_GT(filled, 0);
-    EXPECT_TRUE(Has(run.Out, "Wypełnione komórki: " + std::to_string(filled) + " — optimum udowodnione")) << run.Out;
+    EXPECT_TRUE(Has(run.out, "Wypełnione komórki: " + std::to_string(filled) + " — optimum udowodnione")) << run.out;
 }
 
 TEST_F(CliOptimiseTest, WrongTimeLimitsAndRangesAreRefusedBeforeAnythingIsWritten)
@@ -101,8 +89,8 @@ TEST_F(CliOptimiseTest, WrongTimeLimitsAndRangesAreRefusedBeforeAnythingIsWritte
     };
     for (const auto& c : cases) {
         const CliRun run = Cli(c.Args);
-        EXPECT_EQ(run.Status, CliStatus::Usage) << c.Words;
-        EXPECT_TRUE(Has(run.Err, c.Words)) << run.Err;
+        EXPECT_EQ(run.status, CliStatus::Usage) << c.Words;
+        EXPECT_TRUE(Has(run.err, c.Words)) << run.err;
         EXPECT_FALSE(fs::exists(out));
     }
 }
@@ -110,28 +98,28 @@ TEST_F(CliOptimiseTest, WrongTimeLimitsAndRangesAreRefusedBeforeAnythingIsWritte
 TEST_F(CliOptimiseTest, DiagnoseExplainsEveryOpenCellAndTheMinutes)
 {
     const CliRun run = Cli({"diagnose", plan, "--areas", "0"});
-    ASSERT_EQ(run.Status, CliStatus::Ok) << run.Err;
+    ASSERT_EQ(run.status, CliStatus::Ok) << run.err;
     // Area 0 has six moments, one of them held by teacher 0: five open cells
     // of 10, 10, 10, 15 and 10 minutes; the four teachers have 45, 60, 50 and
     // 60 minutes left.
     int cellLines = 0;
-    std::istringstream lines(run.Out);
+    std::istringstream lines(run.out);
     for (std::string line; std::getline(lines, line);)
         cellLines += line.rfind("0 „Parter”", 0) == 0 ? 1 : 0;
-    EXPECT_EQ(cellLines, 5) << run.Out;
-    EXPECT_TRUE(Has(run.Out, "5 pustych komórek: z pełnym kandydatem")) << run.Out;
-    EXPECT_TRUE(Has(run.Out, "razem: potrzeba 55, możliwe 215")) << run.Out;
+    EXPECT_EQ(cellLines, 5) << run.out;
+    EXPECT_TRUE(Has(run.out, "5 pustych komórek: z pełnym kandydatem")) << run.out;
+    EXPECT_TRUE(Has(run.out, "razem: potrzeba 55, możliwe 215")) << run.out;
 }
 
 TEST_F(CliOptimiseTest, ReportEndsWithTheFairnessOfTheShares)
 {
     const CliRun run = Cli({"report", plan});
-    ASSERT_EQ(run.Status, CliStatus::Ok) << run.Err;
+    ASSERT_EQ(run.status, CliStatus::Ok) << run.err;
     // Teacher 0 holds one 15-minute duty, teacher 2 one 10-minute duty, of 60
     // minutes each.
-    EXPECT_TRUE(Has(run.Out, "Największy udział limitu minut: 25,0%")) << run.Out;
-    EXPECT_TRUE(Has(run.Out, "Najmniejszy udział limitu minut: 0,0%")) << run.Out;
-    EXPECT_TRUE(Has(run.Out, "Rozrzut: 25,0%")) << run.Out;
+    EXPECT_TRUE(Has(run.out, "Największy udział limitu minut: 25,0%")) << run.out;
+    EXPECT_TRUE(Has(run.out, "Najmniejszy udział limitu minut: 0,0%")) << run.out;
+    EXPECT_TRUE(Has(run.out, "Rozrzut: 25,0%")) << run.out;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "app_fixture.h"
 #include "support/test_paths.h"
 #include "timetable_writer/timetable_writer.h"
+#include "cli_run.h"
 
 #include <gtest/gtest.h>
 
@@ -15,19 +16,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun Cli(const std::vector<std::string>& args)
-{
-    std::ostringstream out, err;
-    const int status = RunKordatCli(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 TDokument LoadPlan(const fs::path& path)
 {

@@ -8,6 +8,7 @@
 #include "app_fixture.h"
 #include "export_cases.h"
 #include "support/test_paths.h"
+#include "cli_run.h"
 
 #include <gtest/gtest.h>
 
@@ -20,19 +21,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun Cli(const std::vector<std::string>& args)
-{
-    std::ostringstream out, err;
-    const int status = RunKordatCli(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 std::string ReadBytes(const fs::path& path)
 {

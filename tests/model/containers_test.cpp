@@ -139,3 +139,12 @@ TEST(Cp1250, UnknownAndMalformedInputBecomesQuestionMarks)
     EXPECT_EQ(Utf8ToCp1250(std::string("a\xC3")), "a?");
     EXPECT_EQ(Utf8ToCp1250(std::string("\xFF\xFE")), "??");
 }
+
+TEST(DecimalText, DecimalCommaAndHalvesAwayFromZero)
+{
+    EXPECT_EQ(DecimalText(12.5, 1), "12,5");
+    EXPECT_EQ(DecimalText(0.25, 1), "0,3");
+    EXPECT_EQ(DecimalText(-0.25, 1), "-0,3");
+    EXPECT_EQ(DecimalText(71720.0, 0), "71720");
+    EXPECT_EQ(DecimalText(0.0, 1), "0,0");
+}

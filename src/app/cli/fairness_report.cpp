@@ -4,6 +4,7 @@
 #include "app/dokument.h"
 #include "duty/fairness.h"
 #include "model/cp1250.h"
+#include "model/text.h"
 
 #include <array>
 #include <cmath>
@@ -11,17 +12,7 @@
 #include <ostream>
 #include <vector>
 
-std::string PercentText(double share)
-{
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.1f%%", std::round(share * 1000) / 10);
-    std::string text = buffer;
-    for (char& c : text) {
-        if (c == '.')
-            c = ',';
-    }
-    return text;
-}
+std::string PercentText(double share) { return DecimalText(share * 100, 1) + "%"; }
 
 void PrintFairness(const TDokument& doc, std::ostream& out)
 {

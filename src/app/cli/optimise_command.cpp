@@ -6,6 +6,7 @@
 #include "app/dokument.h"
 #include "duty/optimiser.h"
 #include "duty/selection_walk.h"
+#include "model/text.h"
 
 #include <charconv>
 #include <cmath>
@@ -47,24 +48,12 @@ std::optional<double> ParseSeconds(std::string text, std::string& problem)
     return value;
 }
 
-std::string Decimal(double value, const char* format)
-{
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    std::string text = buffer;
-    for (char& c : text) {
-        if (c == '.')
-            c = ',';
-    }
-    return text;
-}
-
 // "— optimum udowodnione", or the bound the search proved and the gap left.
 std::string ProofText(const OptimisedObjective& o, bool percent)
 {
     if (o.Proven)
         return " — optimum udowodnione";
-    const std::string bound = percent ? PercentText(o.Bound) : Decimal(o.Bound, "%.0f");
+    const std::string bound = percent ? PercentText(o.Bound) : DecimalText(o.Bound, 0);
     return " — najlepsze znalezione; granica " + bound + ", luka " + PercentText(o.Gap());
 }
 
@@ -99,12 +88,12 @@ int RunOptimise(const OptimiseArgs& args, CliStreams& io)
     io.Out << "Największy udział limitu minut wśród nauczycieli, którzy mogą objąć pustą komórkę: "
            << PercentText(result.MaxShare.Value)
            << ProofText(result.MaxShare, true) << '\n';
-    io.Out << "Łączna moc wpisanych nauczycieli: " << Decimal(result.Strength.Value, "%.0f")
+    io.Out << "Łączna moc wpisanych nauczycieli: " << DecimalText(result.Strength.Value, 0)
            << ProofText(result.Strength, false) << '\n';
     io.Out << "Wynik: "
            << (result.Optimal() ? "optymalny, udowodniony"
                                 : "najlepszy znaleziony w limicie czasu, optimum nieudowodnione")
-           << " (" << Decimal(result.Seconds, "%.1f") << " s)\n";
+           << " (" << DecimalText(result.Seconds, 1) << " s)\n";
     io.Out << "Zapisano „" << args.Output.Path << "”.\n";
     return CliStatus::Ok;
 }

@@ -11,6 +11,7 @@
 #include "model/cp1250.h"
 #include "model/nauczyciele.h"
 #include "model/szkola.h"
+#include "model/text.h"
 
 #include <array>
 #include <cmath>
@@ -20,18 +21,6 @@ namespace {
 
 std::string P(const char* utf8) { return Utf8ToCp1250(utf8); }
 
-// "%.1f" with a decimal comma.
-std::string Decimal(double value)
-{
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.1f", std::round(value * 10) / 10);
-    std::string text = buffer;
-    for (char& c : text) {
-        if (c == '.')
-            c = ',';
-    }
-    return text;
-}
 
 // The first objective the search left unproven, named, with its gap.
 std::string GapText(const OptimiserResult& r)
@@ -43,7 +32,7 @@ std::string GapText(const OptimiserResult& r)
     }};
     for (const auto& [objective, name] : objectives) {
         if (!objective->Proven)
-            return P(name) + " " + Decimal(objective->Gap() * 100) + "%";
+            return P(name) + " " + DecimalText(objective->Gap() * 100, 1) + "%";
     }
     return {};
 }
@@ -79,7 +68,7 @@ std::string OptimiserSummary(const OptimiserResult& r)
         text += P(r.StoppedByUser ? "; przerwano, optimum nieudowodnione, luka: "
                                   : "; koniec czasu, optimum nieudowodnione, luka: ")
             + GapText(r);
-    return text + " (" + Decimal(r.Seconds) + " s).";
+    return text + " (" + DecimalText(r.Seconds, 1) + " s).";
 }
 
 std::string CellDiagnosisText(const TSzkola& school, const TDyzurowanie& duty, int area, int moment)
