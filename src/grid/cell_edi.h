@@ -53,8 +53,6 @@ using TInfoEvent = std::function<void(TCellEdi& Sender, int poz, TTekstOczka& At
 using TOczkoEvent = std::function<void(TCellEdi& Sender, int x, int y, TTekstOczka& Ato)>;
 using TGrafOczkoEvent = std::function<void(TCellEdi& Sender, int x, int y, int x0, int y0)>;
 using TMyszWOczkuAkcjaEvent = std::function<void(TCellEdi& Sender, int x, int y, int xm, int ym, int Button)>;
-using TEdycjaEvent = std::function<void(TCellEdi& Sender, int x, int y, std::string& txt)>;
-using TDozwolonaEdycjaEvent = std::function<void(TCellEdi& Sender, int x, int y, bool& dozwolona)>;
 using TSchowekEvent = std::function<void(TCellEdi& Sender, int x, int y, std::string& txt, TClipStream* schowek)>;
 using TLeftTopAkcjaEvent = std::function<void(TCellEdi& Sender, int Button, TShiftState Shift)>;
 using TInfoAkcjaEvent = std::function<void(TCellEdi& Sender, int poz, int Button, TShiftState Shift)>;
@@ -77,7 +75,7 @@ class TCellEdi : public BaseGrid {
 public:
     static constexpr int MaxIl = 49999; // most data columns (rows)
     static constexpr int MaxClipboardChars = 5000000;
-    static constexpr std::uint16_t DeleteAsChar = 126; // "~": Delete for OnAkcjaEdit
+    static constexpr std::uint16_t DeleteAsChar = TypedChar::Delete;
     // The address behind the maker mark of to_html's link variant.
     static constexpr const char* MakerAddress = "https://kordat.example/";
 
@@ -92,11 +90,6 @@ public:
     TOczkoEvent OnOczko;
     TGrafOczkoEvent OnGrafOczko;
     TMyszWOczkuAkcjaEvent OnMyszWOczkuAkcja;
-    // Published for windows; the grid never raises these four.
-    TEdycjaEvent OnMaskaEdycji;
-    TEdycjaEvent OnStartEdycji;
-    TEdycjaEvent OnEdycja;
-    TDozwolonaEdycjaEvent OnDozwolonaEdycja;
     TSchowekEvent OnOczkoToClipboard;
     TSchowekEvent OnClipboardToOczko;
     TLeftTopAkcjaEvent OnLeftTopAkcja;
@@ -207,7 +200,6 @@ public:
     void MouseLeave();
     bool KeyConsumed() const { return keyConsumed_; }
     int DragCol() const { return dragCol_; }
-    int DragRow() const { return dragRow_; }
     int MouseCol() const { return mouseCol_; }
     int MouseRow() const { return mouseRow_; }
 

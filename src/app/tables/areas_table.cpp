@@ -4,6 +4,8 @@
 #include "app/tables/mini_edi.h"
 #include "app/tables/selected_rows.h"
 #include "model/cp1250.h"
+#include "model/indices.h"
+#include "platform/input.h"
 
 namespace {
 
@@ -92,7 +94,7 @@ void AreasTable::Edit(TCellEdi& grid, int x, int y, std::uint16_t& key, int butt
     TRejony& areas = doc_.Dyzurowanie.Rejony;
     TRejon& area = areas[static_cast<std::size_t>(y)];
     if (x == 0) {
-        if (button == 2) {
+        if (button == GridButton::Right) {
             if (ShowAreaMicroPlan)
                 ShowAreaMicroPlan(y);
         } else {
@@ -102,13 +104,13 @@ void AreasTable::Edit(TCellEdi& grid, int x, int y, std::uint16_t& key, int butt
             MarkModified();
         }
     } else if (x == 1) {
-        if (button == 1 && PickRooms) {
+        if (button == GridButton::Left && PickRooms) {
             TUCharWektor rooms = area.Rooms;
             if (PickRooms(rooms))
                 for (const int r : SelectedRows(grid, Count()))
                     areas[static_cast<std::size_t>(r)].Rooms = rooms;
             MarkModified();
-        } else if (button == 2) {
+        } else if (button == GridButton::Right) {
             if (area.Rooms.Size() > 0 && area.Rooms[0] < doc_.Szkola.RoomCount() && ShowRoomMicroPlan)
                 ShowRoomMicroPlan(area.Rooms[0]);
         }

@@ -4,6 +4,7 @@
 #include "duty/assignment.h"
 #include "duty/optimiser.h"
 #include "duty/teacher_load.h"
+#include "model/indices.h"
 
 #include <cstdint>
 

@@ -5,6 +5,7 @@
 #include "app/tables/selected_rows.h"
 #include "model/cp1250.h"
 #include "model/text.h"
+#include "platform/input.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ void MomentsTable::Edit(TCellEdi& grid, int x, int y, std::uint16_t& key, int bu
             MarkModified();
         }
     } else if (x == 2) {
-        if (button == 1) {
+        if (button == GridButton::Left) {
             const std::uint8_t flag = moment.IsLong() ? 0 : 1;
             moment.Long = flag;
             for (const int r : rows)

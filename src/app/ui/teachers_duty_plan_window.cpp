@@ -5,8 +5,8 @@
 #include "grid/cell_edi.h"
 
 TeachersDutyPlanWindow::TeachersDutyPlanWindow(AppContext& app, QWidget* parent)
-    : TableViewWindow(app, HelpContextNumber, WindowId::TeachersDutyPlan, table_, QStringLiteral("Zamknij"),
-                      GridAppearanceFlags{true, false, false, false}, 40, parent),
+    : TableViewWindow(app, HelpContextNumber, WindowId::TeachersDutyPlan, QStringLiteral("Zamknij"),
+                      AppearanceScope{true, false, false, false}, 40, parent),
       table_(app.Doc)
 {
     setWindowTitle(ToQString(table_.Title()));

@@ -14,6 +14,7 @@ public:
     void ShowTeachersDutyPlan(int teacher, int moment);
 
 protected:
+    TableContent& Content() override { return table_; }
     void InstallEvents(TCellEdi& grid) override;
 
 private:
