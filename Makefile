@@ -18,6 +18,7 @@ endif
 
 FUZZ_DIR   ?= build-fuzz
 FUZZ_TIME  ?= 60
+FUZZ_TARGET ?= plan_file
 
 PREFIX     ?= /usr/local
 
@@ -52,9 +53,10 @@ install: build
 bench: build
 	./scripts/run-benchmarks $(BUILD_DIR)
 
-# libFuzzer run of the plan-file loader; crashes land in $(FUZZ_DIR)/crashes/.
+# libFuzzer run of one input reader (FUZZ_TARGET=plan_file|rebuild|paste);
+# crashes land in $(FUZZ_DIR)/crashes-$(FUZZ_TARGET)/.
 fuzz: deps
-	./scripts/fuzz $(FUZZ_DIR) $(FUZZ_TIME)
+	./scripts/fuzz $(FUZZ_DIR) $(FUZZ_TIME) $(FUZZ_TARGET)
 
 # The toolkit-free layers and kordat-cli alone, without Qt.
 core: deps
