@@ -7,7 +7,7 @@
 
 #include <vector>
 
-std::string PlanInvariantViolation(const TDokument& doc)
+std::string DutyDataViolation(const TDokument& doc)
 {
     const TDyzurowanie& duty = doc.Dyzurowanie;
     if (!DutyDataFits(doc.Szkola, duty))
@@ -21,6 +21,14 @@ std::string PlanInvariantViolation(const TDokument& doc)
                        std::to_string(cell) + " with " + std::to_string(teachers) + " teachers";
         }
     }
+    return {};
+}
+
+std::string PlanInvariantViolation(const TDokument& doc)
+{
+    if (std::string violation = DutyDataViolation(doc); !violation.empty())
+        return violation;
+    const TDyzurowanie& duty = doc.Dyzurowanie;
     const std::vector<std::uint8_t> saved = doc.SaveBytes();
     TDokument reloaded(doc.Ogolne());
     if (!reloaded.LoadBytes(saved, DutyPlanFile, TRect{0, 0, 1920, 1080}))
