@@ -22,7 +22,7 @@ FUZZ_TARGET ?= plan_file
 
 PREFIX     ?= /usr/local
 
-.PHONY: all deps configure build test run bench fuzz core package install clean
+.PHONY: all deps configure build test run bench fuzz soak core package install clean
 
 all: build
 
@@ -52,6 +52,15 @@ install: build
 # Benchmarks are not part of `make test`.
 bench: build
 	./scripts/run-benchmarks $(BUILD_DIR)
+
+# A long soak of the desktop program: STEPS random user actions from SEED; a
+# failure prints the shortest action sequence that still fails.
+SEED  ?= 20261213
+STEPS ?= 200000
+soak: build
+	cmake --build $(BUILD_DIR) --target kordat_soak -j $(JOBS)
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen KORDAT_SOAK_SEED=$(SEED) KORDAT_SOAK_STEPS=$(STEPS) \
+		./tests/kordat_soak --gtest_filter='Soak.*'
 
 # libFuzzer run of one input reader (FUZZ_TARGET=plan_file|rebuild|paste);
 # crashes land in $(FUZZ_DIR)/crashes-$(FUZZ_TARGET)/.

@@ -121,25 +121,43 @@ ChildResult RunInChild(const std::string& mode, std::uint64_t seed, const std::s
     return result;
 }
 
-// Removes chunks of the failing sequence while it still fails, halving the
-// chunks as it goes, within a budget of replays and time.
+// Shortens a failing sequence while it still fails, within a budget of
+// replays and time: first the latest start from which the rest still fails
+// (a binary search), then chunks removed, halving them as it goes. The last
+// action, the one that failed, always stays.
 std::vector<int> Shrink(std::uint64_t seed, std::vector<int> failing)
 {
     const auto start = std::chrono::steady_clock::now();
     int replays = 0;
+    const auto withinBudget = [&] {
+        return replays < 200 && std::chrono::steady_clock::now() - start < std::chrono::minutes(8);
+    };
+    const auto fails = [&](const std::vector<int>& candidate) {
+        ++replays;
+        return RunInChild("--replay", seed, JoinIndices(candidate)).Failed;
+    };
+
+    std::size_t low = 0, high = failing.size() - 1; // the suffix from `low` fails
+    while (low < high && withinBudget()) {
+        const std::size_t middle = (low + high + 1) / 2;
+        if (fails(std::vector<int>(failing.begin() + static_cast<std::ptrdiff_t>(middle), failing.end())))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    failing.erase(failing.begin(), failing.begin() + static_cast<std::ptrdiff_t>(low));
+
     std::size_t chunks = 2;
-    while (failing.size() > 1 && replays < 80 && std::chrono::steady_clock::now() - start < std::chrono::minutes(5)) {
-        const std::size_t size = (failing.size() + chunks - 1) / chunks;
+    while (failing.size() > 1 && withinBudget()) {
+        const std::size_t body = failing.size() - 1;
+        const std::size_t size = std::max<std::size_t>(1, (body + chunks - 1) / chunks);
         bool removed = false;
-        for (std::size_t from = 0; from < failing.size(); from += size) {
+        for (std::size_t from = 0; from < body && withinBudget(); from += size) {
             std::vector<int> candidate(failing.begin(), failing.begin() + static_cast<std::ptrdiff_t>(from));
             candidate.insert(candidate.end(),
-                             failing.begin() + static_cast<std::ptrdiff_t>(std::min(failing.size(), from + size)),
+                             failing.begin() + static_cast<std::ptrdiff_t>(std::min(body, from + size)),
                              failing.end());
-            if (candidate.empty())
-                continue;
-            ++replays;
-            if (RunInChild("--replay", seed, JoinIndices(candidate)).Failed) {
+            if (fails(candidate)) {
                 failing = candidate;
                 chunks = std::max<std::size_t>(chunks - 1, 2);
                 removed = true;
@@ -147,9 +165,9 @@ std::vector<int> Shrink(std::uint64_t seed, std::vector<int> failing)
             }
         }
         if (!removed) {
-            if (chunks >= failing.size())
+            if (size == 1)
                 break;
-            chunks = std::min(chunks * 2, failing.size());
+            chunks = std::min(chunks * 2, body);
         }
     }
     return failing;
@@ -184,6 +202,27 @@ TEST(Soak, AFixedSeedRunKeepsThePlanWhole)
     const std::uint64_t seed = EnvNumber("KORDAT_SOAK_SEED", 20261213);
     const std::uint64_t steps = EnvNumber("KORDAT_SOAK_STEPS", 20000);
     ExpectSurvives(seed, "--run", std::to_string(steps));
+}
+
+// Sequences the soak once failed on, shrunk; each stays a test.
+TEST(Soak, SequencesThatOnceFailedNowPass)
+{
+    struct Sequence {
+        std::uint64_t Seed;
+        const char* Actions;
+        const char* Fault;
+    };
+    const Sequence sequences[] = {
+        {20261213,
+         "114,115,116,117,118,119,120,121,122,123,176,177,178,179,180,181,182,183,184,185,231,232,233,234,235,333,334,"
+         "335,336,337,348,349,350,351,352,363,364,365,366,367,373,374,375,376,377,393,394,395,396,397,398,399,400,401,"
+         "402,403,404,405,406,428,429,430,431,432,433",
+         "a pasted moment name longer than the file holds was cut silently by the next save"},
+    };
+    for (const Sequence& s : sequences) {
+        SCOPED_TRACE(s.Fault);
+        ExpectSurvives(s.Seed, "--replay", s.Actions);
+    }
 }
 
 } // namespace

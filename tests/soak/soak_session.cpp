@@ -302,6 +302,40 @@ void SendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton bu
     QApplication::sendEvent(target, &event);
 }
 
+// Which part of two plans differs, for the failure report.
+std::string Difference(const TDokument& a, const TDokument& b)
+{
+    if (!(a.Szkola.Nauczle == b.Szkola.Nauczle)) {
+        for (std::size_t t = 0; t < std::min(a.Szkola.Nauczle.Size(), b.Szkola.Nauczle.Size()); ++t) {
+            const TNaucz& x = a.Szkola.Nauczle[t];
+            const TNaucz& y = b.Szkola.Nauczle[t];
+            if (!(x == y))
+                return "teacher " + std::to_string(t) + " (limits " + std::to_string(x.DutyCountLimit) + "/" +
+                       std::to_string(x.DutyMinutesLimit) + " in the file, " + std::to_string(y.DutyCountLimit) +
+                       "/" + std::to_string(y.DutyMinutesLimit) + " in the program)";
+        }
+        return "teachers";
+    }
+    if (!(a.Szkola == b.Szkola))
+        return "timetable";
+    if (!(a.Dyzurowanie.Momenty == b.Dyzurowanie.Momenty)) {
+        for (std::size_t m = 0; m < std::min(a.Dyzurowanie.Momenty.Size(), b.Dyzurowanie.Momenty.Size()); ++m) {
+            const TMoment& x = a.Dyzurowanie.Momenty[m];
+            const TMoment& y = b.Dyzurowanie.Momenty[m];
+            if (!(x == y))
+                return "moment " + std::to_string(m) + " (\"" + x.Name + "\" " + std::to_string(x.Minutes) + " min " +
+                       std::to_string(x.Long) + " in the file, \"" + y.Name + "\" " + std::to_string(y.Minutes) +
+                       " min " + std::to_string(y.Long) + " in the program)";
+        }
+        return "moments";
+    }
+    if (!(a.Dyzurowanie.Rejony == b.Dyzurowanie.Rejony))
+        return "areas";
+    if (!(a.Dyzurowanie.Dyzury == b.Dyzurowanie.Dyzury))
+        return "duties";
+    return "options";
+}
+
 } // namespace
 
 struct SoakSession::Program {
@@ -337,6 +371,21 @@ SoakSession::SoakSession(const std::string& folder) : program_(std::make_unique<
 
 SoakSession::~SoakSession() = default;
 
+namespace {
+
+// With KORDAT_SOAK_VERBOSE set, each action says what it pressed, so that a
+// shrunk sequence can be read as a user's steps.
+void Say(const QString& what)
+{
+    static const bool verbose = qEnvironmentVariableIsSet("KORDAT_SOAK_VERBOSE");
+    if (verbose)
+        std::printf("  %s\n", qPrintable(what));
+}
+
+QString WindowOf(const QWidget* w) { return w->window()->windowTitle(); }
+
+} // namespace
+
 std::string SoakSession::Apply(const SoakAction& action)
 {
     Program& p = *program_;
@@ -365,6 +414,8 @@ std::string SoakSession::Apply(const SoakAction& action)
                 key = ChooseShortcut(random, modifiers);
             }
             const int times = Pick(random, 6) == 0 ? 2 : 1;
+            Say(QStringLiteral("key %1 '%2' modifiers %3 x%4 in %5")
+                    .arg(key.Key, 0, 16).arg(key.Text).arg(int(modifiers), 0, 16).arg(times).arg(WindowOf(grid)));
             for (int i = 0; i < times && grid; ++i)
                 SendKey(grid, key, modifiers);
         }
@@ -374,6 +425,7 @@ std::string SoakSession::Apply(const SoakAction& action)
             const QPoint at = PointIn(*target, action.Detail);
             const int style = Pick(random, 10);
             const Qt::KeyboardModifiers modifiers = Pick(random, 5) == 0 ? Qt::ShiftModifier : Qt::NoModifier;
+            Say(QStringLiteral("click style %1 at %2,%3 in %4").arg(style).arg(at.x()).arg(at.y()).arg(WindowOf(target)));
             if (style < 7)
                 QTest::mouseClick(target, Qt::LeftButton, modifiers, at);
             else if (style < 9)
@@ -386,6 +438,7 @@ std::string SoakSession::Apply(const SoakAction& action)
         if (target) {
             const QPoint from = PointIn(*target, action.Detail);
             const QPoint to = PointIn(*target, random());
+            Say(QStringLiteral("drag %1,%2 to %3,%4 in %5").arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y()).arg(WindowOf(target)));
             SendMouse(target, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
             if (target)
                 SendMouse(target, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
@@ -401,8 +454,11 @@ std::string SoakSession::Apply(const SoakAction& action)
             for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
                 if (b->isVisible() && b->isEnabled() && !EndsTheProgram(b->text()) && !EndsTheProgram(b->toolTip()))
                     buttons << b;
-        if (!buttons.isEmpty())
-            buttons[static_cast<int>(action.Target % buttons.size())]->click();
+        if (!buttons.isEmpty()) {
+            QAbstractButton* b = buttons[static_cast<int>(action.Target % buttons.size())];
+            Say(QStringLiteral("button '%1' (%2) in %3").arg(b->text(), b->toolTip(), WindowOf(b)));
+            b->click();
+        }
         break;
     }
     case SoakKind::MenuCommand: {
@@ -412,8 +468,11 @@ std::string SoakSession::Apply(const SoakAction& action)
                 for (QAction* item : top->menu()->actions())
                     if (item->isEnabled() && !item->isSeparator() && !item->menu() && !EndsTheProgram(item->text()))
                         commands << item;
-        if (!commands.isEmpty())
-            commands[static_cast<int>(action.Target % commands.size())]->trigger();
+        if (!commands.isEmpty()) {
+            QAction* command = commands[static_cast<int>(action.Target % commands.size())];
+            Say(QStringLiteral("menu '%1'").arg(command->text()));
+            command->trigger();
+        }
         break;
     }
     }
@@ -460,7 +519,8 @@ std::string SoakSession::Check()
         if (!saved.Load(file.toStdString(), DutyPlanFile, TRect{0, 0, 1920, 1080}))
             return "the plan's file " + file.toStdString() + " does not load";
         if (!(saved.Szkola == doc.Szkola) || !(saved.Dyzurowanie == doc.Dyzurowanie))
-            return "the plan is marked unmodified but differs from its file " + file.toStdString();
+            return "the plan is marked unmodified but its " + Difference(saved, doc) + " differ from its file " +
+                   file.toStdString();
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include "app/tables/mini_edi.h"
 #include "app/tables/selected_rows.h"
 #include "model/cp1250.h"
+#include "model/plan_writer.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ void AreasTable::Paste(int x, int y, const std::string& text)
         return;
     TRejon& area = doc_.Dyzurowanie.Rejony[static_cast<std::size_t>(y)];
     if (x == 0) {
-        area.Name = text;
+        area.Name = text.substr(0, TMerinZapis::ShortStringLimit); // what the file holds
     } else {
         // Any length of text: the pieces are taken straight from it.
         area.Rooms.Clear();

@@ -5,6 +5,7 @@
 #include "app/tables/selected_rows.h"
 #include "model/cp1250.h"
 #include "model/text.h"
+#include "model/plan_writer.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ void MomentsTable::Paste(int x, int y, const std::string& text)
         return;
     TMoment& m = doc_.Dyzurowanie.Momenty[static_cast<std::size_t>(y)];
     if (x == 0) {
-        m.Name = text;
+        m.Name = text.substr(0, TMerinZapis::ShortStringLimit); // what the file holds
     } else if (x == 1) {
         m.Minutes = static_cast<std::uint8_t>(NumberText(text).ClampedValue(0, 100));
     } else {
