@@ -25,7 +25,7 @@ bool NewPlanWizard::Indicate(TDokument& doc, const std::function<bool()>& openTi
 void NewPlanWizard::Rebuild(TDokument& doc)
 {
     rebuild_.Rebuild(doc.Szkola, doc.Dyzurowanie);
-    doc.Ogolne().Modified = 1;
+    doc.CommitStep("Nowy plan");
 }
 
 bool NewPlanWizard::Save(TDokument& doc, const std::function<bool()>& savePlanAs)

@@ -99,6 +99,9 @@ public:
     TDozwolonaEdycjaEvent OnDozwolonaEdycja;
     TSchowekEvent OnOczkoToClipboard;
     TSchowekEvent OnClipboardToOczko;
+    // After a paste delivered its last cell through OnClipboardToOczko: the
+    // whole paste is one change of the table.
+    std::function<void(TCellEdi& Sender)> OnPasteDone;
     TLeftTopAkcjaEvent OnLeftTopAkcja;
     TInfoAkcjaEvent OnLeftInfoAkcja;
     TInfoAkcjaEvent OnTopInfoAkcja;

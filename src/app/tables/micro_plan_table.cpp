@@ -222,10 +222,11 @@ bool MicroPlanTable::ToggleDutyBans(TCellEdi& grid)
             continue;
         std::uint8_t& ban = teacher.Availability[static_cast<std::size_t>(s)].Mark;
         ban = ban != 0 ? 0 : 1;
-        doc_.Ogolne().Modified = 1;
         grid.OdswiezCell(x, y);
         changed = true;
     }
+    if (changed)
+        doc_.CommitStep(Utf8ToCp1250("Zakaz dyżuru"));
     return changed;
 }
 
