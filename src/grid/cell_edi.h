@@ -238,6 +238,16 @@ public:
     TClipStream& ClipStream() { return clipStream_; }
     const TClipStream& ClipStream() const { return clipStream_; }
 
+    // ---- Reading aloud (screen readers) ----
+    // Grid cell (col, row) as one line of text: a data cell's copy text
+    // (OnOczkoToClipboard, what Copy gives), or its shown sub-cell texts where
+    // the window copies nothing; a header's shown sub-cell texts. Sub-cells
+    // and lines are joined by spaces; UTF-8.
+    std::string ReadableText(int col, int row);
+    // What the headers say about data cell (col, row): "Pon 8:45-8:55,
+    // Parter" (column header first); UTF-8.
+    std::string ReadableHeaders(int col, int row);
+
     // ---- Layout records (plan file's window-state block) ----
     void zapisz2005(TMerinZapis& stream, std::uint8_t marker = 1) const;
     void zapisz2004(TMerinZapis& stream) const;
