@@ -38,6 +38,10 @@ void DutyPlanTable::Bind(TCellEdi& grid)
         if (InsideTable(x, y) && *DutyCell(doc_.Dyzurowanie, x - 1, y - 1) == EntryBan)
             DrawBanSign(sender, x, y, x0, y0);
     };
+    grid.OnDrukGrafOczko = [this](TCellEdi& sender, int x, int y, Canvas& canvas, const TRect& rect, int mode) {
+        if (InsideTable(x, y) && *DutyCell(doc_.Dyzurowanie, x - 1, y - 1) == EntryBan)
+            PrintBanSign(sender, y, canvas, rect, mode);
+    };
     CopyShownTexts(grid);
     Refresh(grid);
 }

@@ -54,6 +54,10 @@ void MicroPlanTable::Bind(TCellEdi& grid)
         if (ShowsBan(SlotAt(x, y)))
             DrawBanSign(sender, x, y, x0, y0);
     };
+    grid.OnDrukGrafOczko = [this](TCellEdi& sender, int x, int y, Canvas& canvas, const TRect& rect, int mode) {
+        if (ShowsBan(SlotAt(x, y)))
+            PrintBanSign(sender, y, canvas, rect, mode);
+    };
     CopyShownTexts(grid);
     Refresh(grid);
 }
