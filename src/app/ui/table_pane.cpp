@@ -5,13 +5,14 @@
 #include "app/ui/view_window_parts.h"
 #include "app/ui/window_hub.h"
 #include "grid/ui/cell_edi_widget.h"
+#include "platform/qt/qt_text.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
 TablePane::TablePane(AppContext& app, WindowId id, QWidget& window)
-    : QWidget(&window), app_(app), id_(id), window_(window), printTitle_(DefaultPrintTitle)
+    : QWidget(&window), app_(app), id_(id), window_(window)
 {
     auto* outer = new QVBoxLayout(&window);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -73,6 +74,11 @@ void TablePane::CloseOnEscape()
     });
 }
 
-void TablePane::ShowPreview() { printTitle_ = app_.Hub.ShowPreview(Grid(), printTitle_, &window_); }
+void TablePane::ShowPreview()
+{
+    if (printTitle_.empty())
+        printTitle_ = FromQString(window_.windowTitle());
+    printTitle_ = app_.Hub.ShowPreview(Grid(), printTitle_, &window_);
+}
 
 void TablePane::ShowPreview(const std::string& title) { app_.Hub.ShowPreview(Grid(), title, &window_); }

@@ -46,7 +46,7 @@ public:
     void CloseOnEscape();
 
     // The print preview of the grid, modal over the window, under the title
-    // the user last left there (at first the default one).
+    // the user last left there (at first the window's title).
     void ShowPreview();
     // The print preview under `title`, for a window whose title follows what
     // it shows.

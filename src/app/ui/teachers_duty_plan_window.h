@@ -15,6 +15,9 @@ public:
 
 protected:
     TableContent& Content() override { return table_; }
+    // "Drukuj karty nauczycieli" and "Kalendarz dyżurów" (the teacher in the
+    // cursor's column, or all of them).
+    bool AddPanelItems(QHBoxLayout& panel) override;
     void InstallEvents(TCellEdi& grid) override;
 
 private:

@@ -26,8 +26,9 @@ QToolButton* MakeToolButton(QWidget* parent, const ToolFace& face, std::function
     } else {
         button->setIcon(face.Glyph);
         button->setFixedSize(ButtonSide, ButtonSide);
-        button->setFocusPolicy(Qt::NoFocus);
     }
+    // Tab reaches every button; a click leaves the focus where it was (the grid).
+    button->setFocusPolicy(Qt::TabFocus);
     if (onClick)
         QObject::connect(button, &QToolButton::clicked, button, [onClick = std::move(onClick)] { onClick(); });
     return button;

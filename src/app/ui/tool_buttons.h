@@ -23,8 +23,9 @@ struct ToolFace {
 };
 
 // The program's one toolbar button: flat (raised under the mouse), 28 pixels
-// high. A glyph button is 28 x 28 and never takes the focus from the grid; a
-// text button is as wide as its text, at least 28.
+// high, named by its hint for screen readers, reached by Tab but not focused
+// by a click. A glyph button is 28 x 28; a text button is as wide as its
+// text, at least 28.
 QToolButton* MakeToolButton(QWidget* parent, const ToolFace& face, std::function<void()> onClick = {});
 // The same button, added to `bar` (whose widget owns it).
 QToolButton* AddToolButton(QBoxLayout& bar, const ToolFace& face, std::function<void()> onClick = {});

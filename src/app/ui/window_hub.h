@@ -21,9 +21,6 @@ class QPrinter;
 class TableDialogs;
 class TCellEdi;
 
-// The title a printout carries when its window has none of its own.
-inline constexpr char DefaultPrintTitle[] = "Merin";
-
 // The one place where windows reach each other. KordatApp creates every
 // window once; each registers itself under its window-state record when it is
 // created and fills the slots it serves. A window that needs another asks the
