@@ -5,7 +5,7 @@
 #include "model/indices.h"
 #include "model/plan_kind.h"
 
-#include "app_fixture.h"
+#include "support/app_fixture.h"
 #include "support/test_paths.h"
 #include "timetable_writer/timetable_writer.h"
 #include "cli_run.h"

@@ -8,7 +8,7 @@
 #include "schoolgen/sample_files.h"
 #include "schoolgen/school_generator.h"
 
-#include "app_fixture.h"
+#include "support/app_fixture.h"
 #include "cli_run.h"
 #include "support/test_paths.h"
 

@@ -3,7 +3,7 @@
 #include "model/plan_writer.h"
 #include "model/safe_file.h"
 
-#include "app_fixture.h"
+#include "support/app_fixture.h"
 #include "support/recording_reporter.h"
 #include "support/test_paths.h"
 #include "timetable_writer/timetable_writer.h"

@@ -6,7 +6,7 @@
 #include "model/cp1250.h"
 #include "model/plan_kind.h"
 
-#include "app_fixture.h"
+#include "support/app_fixture.h"
 #include "export_cases.h"
 #include "support/test_paths.h"
 #include "cli_run.h"

@@ -4,7 +4,7 @@
 #include "model/plan_reader.h"
 #include "model/plan_writer.h"
 
-#include "app_fixture.h"
+#include "support/app_fixture.h"
 #include "support/recording_reporter.h"
 
 #include <gtest/gtest.h>

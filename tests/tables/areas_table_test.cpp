@@ -1,6 +1,6 @@
 #include "app/tables/areas_table.h"
 
-#include "app/app_fixture.h"
+#include "support/app_fixture.h"
 #include "model/indices.h"
 #include "table_harness.h"
 

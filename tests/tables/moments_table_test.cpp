@@ -1,6 +1,6 @@
 #include "app/tables/moments_table.h"
 
-#include "app/app_fixture.h"
+#include "support/app_fixture.h"
 #include "table_harness.h"
 
 #include <gtest/gtest.h>

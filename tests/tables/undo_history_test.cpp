@@ -1,7 +1,7 @@
 // The plan's undo history on the document, without windows: every command of
 // the tables undone and redone, the saved bytes and Modified compared with
 // the states before and after.
-#include "app/app_fixture.h"
+#include "support/app_fixture.h"
 #include "app/tables/areas_table.h"
 #include "app/tables/duty_plan_table.h"
 #include "app/tables/limits_table.h"

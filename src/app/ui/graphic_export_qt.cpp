@@ -2,7 +2,7 @@
 
 #include "app/export/teacher_sheet.h"
 #include "grid/cell_edi.h"
-#include "grid/ui/grid_printing.h"
+#include "grid/ui/grid_pages.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_text.h"

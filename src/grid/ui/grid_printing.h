@@ -1,32 +1,15 @@
 #pragma once
 
-#include "grid/print_layout.h"
+#include "grid/ui/grid_pages.h"
 
 #include <memory>
 #include <string>
 
 class QPrinter;
 class Canvas;
-class QImage;
 class QPainter;
 class QtCanvas;
 class TCellEdi;
-
-// How a table is printed: the choices of the print preview.
-struct GridPrintOptions {
-    std::string Title; // Windows-1250, printed above the table
-    float Scale = 1.0F; // the size factor ("Rozmiar [%]" / 100)
-    bool SelectionOnly = false;
-    int MarginLeft = 0; // millimetres
-    int MarginRight = 0;
-    int MarginTop = 0;
-    int MarginBottom = 0;
-    bool LeftHeaders = true;
-    bool TopHeaders = true;
-    int ColourMode = 1; // ColourModes
-    bool RepeatTitle = false;
-    PrintExtras Extras; // fit, repeated headers, grid labels, placeholders
-};
 
 // A print job on a QPrinter (a real printer or a PDF file) that tables are
 // printed into, page after page. Tables printed one after another continue
@@ -67,9 +50,3 @@ private:
 // Prints the whole table into a PDF file (A4, high resolution); false when
 // the file could not be written.
 bool PrintGridToPdf(TCellEdi& grid, const std::string& path, const GridPrintOptions& options);
-
-// The whole table on one image at screen size, drawn as a printed page is
-// (title above, margins around); a null image when it would be larger than
-// an image can be (MaxImageSide pixels a side).
-constexpr int MaxImageSide = 32000;
-QImage RenderGridImage(TCellEdi& grid, const GridPrintOptions& options);

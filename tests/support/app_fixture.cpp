@@ -1,4 +1,4 @@
-#include "app_fixture.h"
+#include "support/app_fixture.h"
 
 #include "model/indices.h"
 #include "support/school_builder.h"
