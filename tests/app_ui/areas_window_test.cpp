@@ -41,8 +41,8 @@ protected:
         EXPECT_FALSE(picker.isVisible());
     }
 
-    Tffdodaj picker{app};
-    Tffdrejon window{app};
+    RoomPickerDialog picker{app};
+    AreasWindow window{app};
 };
 
 TEST_F(AreasWindowTest, ShowsTheSampleAreas)

@@ -23,7 +23,7 @@ int VisibleErrorWindows()
 {
     int count = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (dynamic_cast<Tffdyzerr*>(w) && w->isVisible())
+        if (dynamic_cast<ErrorWindow*>(w) && w->isVisible())
             ++count;
     return count;
 }
@@ -32,7 +32,7 @@ int VisibleErrorWindows()
 // window. Returns whether the window was closed by what `whileShown` did; a
 // window still open a second later is closed so the test can fail instead
 // of hanging.
-bool ReportAndRun(Tffdyzerr& window, int code, const std::function<void()>& whileShown)
+bool ReportAndRun(ErrorWindow& window, int code, const std::function<void()>& whileShown)
 {
     bool leftOpen = false;
     QTimer::singleShot(0, &window, whileShown);
@@ -52,7 +52,7 @@ TEST(ErrorWindow, AnErrorReportedWhileOpenTakesOverTheOpenWindow)
 {
     InstallFontSubstitutions();
     HelpTopics help(KORDAT_DATA_DIR);
-    Tffdyzerr window(help);
+    ErrorWindow window(help);
     ScopedErrorReporter reporter(&window);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Błąd w programie"));
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -91,7 +91,7 @@ TEST(ErrorWindow, AnErrorReportedWhileOpenTakesOverTheOpenWindow)
 TEST(ErrorWindow, ClosesOnAClickOrACharacterKeyAndCommentsOnTheCodesTopic)
 {
     HelpTopics help(KORDAT_DATA_DIR);
-    Tffdyzerr window(help);
+    ErrorWindow window(help);
     ScopedErrorReporter reporter(&window);
     QLabel* label = window.findChild<QLabel*>();
     ASSERT_NE(label, nullptr);

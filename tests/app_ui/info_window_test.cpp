@@ -24,7 +24,7 @@ const std::filesystem::path ShippedText = std::filesystem::path(KORDAT_DATA_DIR)
 TEST(InfoWindow, ShowsTheShippedTextReadOnlyOverNearlyTheWholeScreen)
 {
     InstallFontSubstitutions();
-    Tffintro window(ShippedText);
+    InfoWindow window(ShippedText);
     EXPECT_EQ(window.windowTitle(), QStringLiteral(" Info"));
     EXPECT_TRUE(window.isModal());
     EXPECT_TRUE(window.Text()->isReadOnly());
@@ -44,7 +44,7 @@ TEST(InfoWindow, ShowsTheShippedTextReadOnlyOverNearlyTheWholeScreen)
 
 TEST(InfoWindow, AMissingFileIsSaidInTheWindow)
 {
-    Tffintro window(TempFolder("info-missing") / "krd2022.rtf");
+    InfoWindow window(TempFolder("info-missing") / "krd2022.rtf");
     EXPECT_TRUE(window.Text()->toPlainText().startsWith(QStringLiteral("Nie można odczytać pliku z informacją o programie")));
 }
 
@@ -59,7 +59,7 @@ TEST(InfoWindow, ShownOnTheFirstActivationAndOnEveryInfo)
     EXPECT_TRUE(launcher.ShowInfoWindow(false));
     EXPECT_FALSE(launcher.ShowInfoWindow(false));
     EXPECT_EQ(shown, 1);
-    Tffintro* first = launcher.Window();
+    InfoWindow* first = launcher.Window();
     EXPECT_TRUE(launcher.ShowInfoWindow(true));
     EXPECT_TRUE(launcher.ShowInfoWindow(true));
     EXPECT_FALSE(launcher.ShowInfoWindow(false));
@@ -75,7 +75,7 @@ TEST(InfoWindow, EscOrZamknijCloseTheModalWindow)
     for (const bool viaButton : {false, true}) {
         bool wasModal = false;
         QTimer::singleShot(0, [&] {
-            auto* window = dynamic_cast<Tffintro*>(QApplication::activeModalWidget());
+            auto* window = dynamic_cast<InfoWindow*>(QApplication::activeModalWidget());
             ASSERT_NE(window, nullptr);
             wasModal = true;
             if (viaButton)

@@ -20,7 +20,7 @@ protected:
         QTest::mouseClick(window.GridWidget()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(r.Left + 20, r.Top + 10));
     }
 
-    Tffdnaucz window{app};
+    LimitsWindow window{app};
 };
 
 TEST_F(LimitsWindowTest, ShowsEveryTeacherOfTheSample)

@@ -36,7 +36,7 @@ struct Shell {
     KordatApp app;
 };
 
-QAction* MenuAction(Tffdmain& main, const QString& text)
+QAction* MenuAction(MainWindow& main, const QString& text)
 {
     for (QAction* top : main.menuBar()->actions()) {
         if (top->text() == text)
@@ -55,7 +55,7 @@ TEST(MainWindow, StartsOnTheSampleWithItsTitleMenuAndStatus)
 {
     RecordingReporter errors;
     Shell shell("main_start");
-    Tffdmain& main = shell.app.Main();
+    MainWindow& main = shell.app.Main();
     EXPECT_FALSE(main.DataCommandsEnabled());
     main.show();
 
@@ -111,7 +111,7 @@ TEST(MainWindow, TheCloseQuestionGuardsUnsavedChanges)
 {
     RecordingReporter errors;
     Shell shell("main_ask");
-    Tffdmain& main = shell.app.Main();
+    MainWindow& main = shell.app.Main();
     main.show();
     TDokument& doc = shell.app.Doc();
     ScriptedDialogs dialogs;
@@ -161,7 +161,7 @@ TEST(MainWindow, OpenCancelledOrAnsweredCancelAsTheLifecycleSays)
 {
     RecordingReporter errors;
     Shell shell("main_open");
-    Tffdmain& main = shell.app.Main();
+    MainWindow& main = shell.app.Main();
     AppContext context{shell.app.Doc(), shell.app.Help(), shell.app.Hub()};
     PlainWindow moments(context);
     main.show();
@@ -172,7 +172,7 @@ TEST(MainWindow, OpenCancelledOrAnsweredCancelAsTheLifecycleSays)
     shell.app.Doc().Ogolne().Modified = 1;
     moments.Open();
     dialogs.Answers = {Answer::Cancel};
-    main.Odczytaj1Click();
+    main.OpenPlan();
     EXPECT_TRUE(dialogs.FileRequests.empty());
     EXPECT_TRUE(moments.isVisible());
 
@@ -182,7 +182,7 @@ TEST(MainWindow, OpenCancelledOrAnsweredCancelAsTheLifecycleSays)
     moments.Open();
     dialogs.Answers = {Answer::No};
     dialogs.OpenFiles = {QString()};
-    main.Odczytaj1Click();
+    main.OpenPlan();
     ASSERT_EQ(dialogs.FileRequests.size(), 1u);
     EXPECT_EQ(dialogs.FileRequests[0].Title, QStringLiteral("Otwieranie pliku z planem dyżurów"));
     EXPECT_TRUE(main.DataCommandsEnabled());
@@ -194,7 +194,7 @@ TEST(MainWindow, OpenCancelledOrAnsweredCancelAsTheLifecycleSays)
     std::ofstream(shell.folder.Folder / "zly.krd") << "zly";
     dialogs.Answers = {Answer::No};
     dialogs.OpenFiles = {shell.folder.File("zly.krd")};
-    main.Odczytaj1Click();
+    main.OpenPlan();
     EXPECT_EQ(errors.codes.back(), 1);
     EXPECT_FALSE(main.DataCommandsEnabled());
     EXPECT_EQ(main.StatusText(), before);
@@ -241,13 +241,13 @@ TEST(MainWindow, TheInformationTextAtActivationAndOnInfo)
     Shell shell("main_info");
     std::vector<bool> calls;
     shell.app.Hub().ShowInfoWindow = [&calls](bool always) { calls.push_back(always); };
-    Tffdmain& main = shell.app.Main();
+    MainWindow& main = shell.app.Main();
     main.show();
     main.activateWindow();
     QApplication::processEvents();
     QApplication::processEvents();
     ASSERT_FALSE(calls.empty());
     EXPECT_FALSE(calls.front());
-    main.Info1Click();
+    main.ShowInfo();
     EXPECT_TRUE(calls.back());
 }

@@ -18,7 +18,7 @@ protected:
     }
     TMoment& Moment(int k) { return doc.Dyzurowanie.Momenty[static_cast<std::size_t>(k)]; }
 
-    Tffdmomenty window{app};
+    MomentsWindow window{app};
 };
 
 TEST_F(MomentsWindowTest, ShowsOneRowPerMomentOfTheSample)

@@ -44,7 +44,7 @@ protected:
     {
         QTimer::singleShot(0, &wizard, [&] {
             steps();
-            wizard.Button3->click();
+            wizard.CloseButton()->click();
         });
         return wizard.RunNewPlanWizard();
     }
@@ -54,27 +54,27 @@ protected:
     ScopedDialogs scope{&dialogs};
     QString timetableName;
     QString planName;
-    Tffdnowy wizard{app};
+    NewPlanDialog wizard{app};
 };
 
 TEST_F(NewPlanDialogTest, WskazOffersTheRescueAndClosingBuildsTheNewWeek)
 {
     dialogs.OpenFiles.push_back(Timetable());
     const bool created = Run([&] {
-        for (QCheckBox* box : {wizard.CheckBox1, wizard.CheckBox2, wizard.CheckBox3, wizard.CheckBox4})
+        for (QCheckBox* box : {wizard.CarryMoments(), wizard.CarryAreas(), wizard.CarryLimits(), wizard.CarryDuties()})
             EXPECT_FALSE(box->isEnabled());
-        EXPECT_FALSE(wizard.Button2->isEnabled());
-        EXPECT_FALSE(wizard.Label2->isEnabled());
+        EXPECT_FALSE(wizard.SaveButton()->isEnabled());
+        EXPECT_FALSE(wizard.CarryText()->isEnabled());
 
-        wizard.Button1->click();
-        for (QCheckBox* box : {wizard.CheckBox1, wizard.CheckBox2, wizard.CheckBox3, wizard.CheckBox4}) {
+        wizard.PickButton()->click();
+        for (QCheckBox* box : {wizard.CarryMoments(), wizard.CarryAreas(), wizard.CarryLimits(), wizard.CarryDuties()}) {
             EXPECT_TRUE(box->isEnabled()) << box->text().toStdString();
             EXPECT_TRUE(box->isChecked()) << "the same week, areas and teachers";
         }
-        EXPECT_TRUE(wizard.Label2->isEnabled());
-        EXPECT_TRUE(wizard.Button2->isEnabled());
-        EXPECT_EQ(wizard.Edit1->text(), Timetable());
-        wizard.CheckBox4->setChecked(false);
+        EXPECT_TRUE(wizard.CarryText()->isEnabled());
+        EXPECT_TRUE(wizard.SaveButton()->isEnabled());
+        EXPECT_EQ(wizard.TimetableEdit()->text(), Timetable());
+        wizard.CarryDuties()->setChecked(false);
         SavePicture(wizard, "new_plan");
     });
     EXPECT_TRUE(created);
@@ -100,13 +100,13 @@ TEST_F(NewPlanDialogTest, ZapiszRebuildsWithoutTheUntickedAreasAndSaves)
     dialogs.SaveFiles.push_back(QString());
     dialogs.SaveFiles.push_back(QString::fromStdString(saved));
     EXPECT_TRUE(Run([&] {
-        wizard.Button1->click();
-        wizard.CheckBox2->setChecked(false);
-        wizard.Button2->click();
-        EXPECT_TRUE(wizard.Edit2->text().isEmpty()) << "the save dialog was cancelled";
+        wizard.PickButton()->click();
+        wizard.CarryAreas()->setChecked(false);
+        wizard.SaveButton()->click();
+        EXPECT_TRUE(wizard.PlanFileEdit()->text().isEmpty()) << "the save dialog was cancelled";
         EXPECT_EQ(doc.Ogolne().Modified, 1);
-        wizard.Button2->click();
-        EXPECT_EQ(wizard.Edit2->text(), QString::fromStdString(saved));
+        wizard.SaveButton()->click();
+        EXPECT_EQ(wizard.PlanFileEdit()->text(), QString::fromStdString(saved));
     }));
     EXPECT_EQ(doc.Ogolne().Modified, 0);
     TDokument reread;

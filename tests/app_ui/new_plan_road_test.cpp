@@ -25,7 +25,7 @@
 
 namespace {
 
-QAction* MenuItem(Tffdmain& main, const char* text)
+QAction* MenuItem(MainWindow& main, const char* text)
 {
     for (QAction* top : main.menuBar()->actions())
         if (top->menu())
@@ -82,18 +82,18 @@ TEST(NewPlanRoad, FromTheTimetableToAPlanReadyForFilling)
     RecordingReporter errors;
     ProgramFolder folder("new_plan_road");
     KordatApp kordat(folder.Parameters());
-    Tffdmain& main = kordat.Main();
+    MainWindow& main = kordat.Main();
     main.show();
     TDokument& doc = kordat.Doc();
 
     ScriptedDialogs dialogs;
     ScopedDialogs scope(&dialogs);
     dialogs.OpenFiles.push_back(QString::fromStdString((std::filesystem::path(KORDAT_SOURCE_DATA) / "Przyklad.lkt").string()));
-    WhenShown<Tffdnowy>([](Tffdnowy& wizard) {
-        wizard.Button1->click();
-        for (QCheckBox* box : {wizard.CheckBox1, wizard.CheckBox2, wizard.CheckBox3, wizard.CheckBox4})
+    WhenShown<NewPlanDialog>([](NewPlanDialog& wizard) {
+        wizard.PickButton()->click();
+        for (QCheckBox* box : {wizard.CarryMoments(), wizard.CarryAreas(), wizard.CarryLimits(), wizard.CarryDuties()})
             box->setChecked(false);
-        wizard.Button3->click();
+        wizard.CloseButton()->click();
     });
     ASSERT_TRUE(MenuItem(main, "&Nowy")->isEnabled());
     MenuItem(main, "&Nowy")->trigger();
@@ -104,7 +104,7 @@ TEST(NewPlanRoad, FromTheTimetableToAPlanReadyForFilling)
     EXPECT_EQ(doc.Ogolne().Modified, 1);
 
     MenuItem(main, "&Brzmienia momentów dyżurowania")->trigger();
-    auto& moments = dynamic_cast<Tffdmomenty&>(*kordat.Hub().Window(WindowId::Moments));
+    auto& moments = dynamic_cast<MomentsWindow&>(*kordat.Hub().Window(WindowId::Moments));
     ASSERT_TRUE(moments.isVisible());
     EXPECT_EQ(moments.GridWidget()->Grid().Ily(), doc.Dyzurowanie.MomentCount());
     ClickCell(*moments.GridWidget(), 0, 0);
@@ -112,12 +112,12 @@ TEST(NewPlanRoad, FromTheTimetableToAPlanReadyForFilling)
     EXPECT_EQ(doc.Dyzurowanie.Momenty[0].Name, "Apel");
 
     MenuItem(main, "&Rejony")->trigger();
-    auto& areas = dynamic_cast<Tffdrejon&>(*kordat.Hub().Window(WindowId::Areas));
+    auto& areas = dynamic_cast<AreasWindow&>(*kordat.Hub().Window(WindowId::Areas));
     ASSERT_TRUE(areas.isVisible());
     ToolButton(areas, "Dodaj rejon")->click();
     QTest::keyClicks(areas.GridWidget(), QStringLiteral("Parter"));
     ClickCell(*areas.GridWidget(), 1, 0);
-    WhenShown<Tffdodaj>([](Tffdodaj& picker) {
+    WhenShown<RoomPickerDialog>([](RoomPickerDialog& picker) {
         picker.IncludeButton()->click();
         picker.IncludeButton()->click();
         QTest::keyClick(picker.OtherList(), Qt::Key_Return);
@@ -128,7 +128,7 @@ TEST(NewPlanRoad, FromTheTimetableToAPlanReadyForFilling)
     EXPECT_EQ(doc.Dyzurowanie.Rejony[0].Rooms.Size(), 2u);
 
     MenuItem(main, "&Limity liczby i czasu dyżurów")->trigger();
-    auto& limits = dynamic_cast<Tffdnaucz&>(*kordat.Hub().Window(WindowId::Limits));
+    auto& limits = dynamic_cast<LimitsWindow&>(*kordat.Hub().Window(WindowId::Limits));
     ASSERT_TRUE(limits.isVisible());
     ClickCell(*limits.GridWidget(), 1, 0);
     ClickCell(*limits.GridWidget(), 1, 0);

@@ -18,7 +18,7 @@ TEST(ProgramDutyPlan, DyzuryOpensThePlanWindowAndItsSaveWritesTheCurrentFile)
 {
     ProgramFolder folder("program_duty_plan");
     KordatApp app(folder.Parameters());
-    Tffdmain& main = app.Main();
+    MainWindow& main = app.Main();
     main.show();
     ASSERT_TRUE(main.DataCommandsEnabled());
 

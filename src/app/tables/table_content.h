@@ -5,7 +5,7 @@
 class TCellEdi;
 
 // What one table shows and does, apart from any window: a table binds a
-// TCellEdi's content events (OnOczko, OnTopInfo, OnLeftInfo, OnAfterOczko,
+// TCellEdi's content events (OnOczko, OnTopInfo, OnLeftInfo, OnGrafOczko,
 // the clipboard events) to the document and offers the table's commands as
 // plain functions that change the document, set Modified and say which cells
 // to repaint.

@@ -13,13 +13,13 @@
 #include <QHBoxLayout>
 #include <QStatusBar>
 
-Tffdrejon::Tffdrejon(AppContext& app, QWidget* parent)
+AreasWindow::AreasWindow(AppContext& app, QWidget* parent)
     : TableWindow(app, HelpContextId, WindowId::Areas, parent), table_(app.Doc, app.Hub.Typing())
 {
     setWindowTitle(ToQString(table_.Title()));
 }
 
-void Tffdrejon::Build()
+void AreasWindow::Build()
 {
     WindowHub& hub = app_.Hub;
     table_.PickRooms = [&hub](TUCharWektor& rooms) { return hub.PickRooms && hub.PickRooms(rooms); };
@@ -53,7 +53,7 @@ void Tffdrejon::Build()
     status_ = AddStatusBar();
 }
 
-void Tffdrejon::changeEvent(QEvent* event)
+void AreasWindow::changeEvent(QEvent* event)
 {
     // Leaving the window after changes: the duty plan window is closed so
     // that it is rebuilt with the current areas when next opened.
@@ -63,7 +63,7 @@ void Tffdrejon::changeEvent(QEvent* event)
     TableWindow::changeEvent(event);
 }
 
-void Tffdrejon::closeEvent(QCloseEvent* event)
+void AreasWindow::closeEvent(QCloseEvent* event)
 {
     for (const WindowId view : {WindowId::AreaMicroPlan, WindowId::RoomMicroPlan})
         if (app_.Hub.IsShowing(view))

@@ -6,14 +6,14 @@
 class QStatusBar;
 class TKolor;
 
-// "Rejony dyżurów": the duty areas with their names, colours and rooms. Adding
+// "Rejony dyżurów" (Tffdrejon): the duty areas with their names, colours and rooms. Adding
 // or removing an area adds or removes its column of the duty plan; the rooms
 // are chosen in the room picker, reached through the hub.
-class Tffdrejon final : public TableWindow {
+class AreasWindow final : public TableWindow {
 public:
     static constexpr int HelpContextId = 120;
 
-    explicit Tffdrejon(AppContext& app, QWidget* parent = nullptr);
+    explicit AreasWindow(AppContext& app, QWidget* parent = nullptr);
 
     // Opens the window on the current areas: rows recounted, every cell
     // repainted, the grid focused.

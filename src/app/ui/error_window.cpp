@@ -67,7 +67,7 @@ QToolButton* MakeButton(QWidget* parent, Glyph glyph, const QString& hint)
 
 } // namespace
 
-Tffdyzerr::Tffdyzerr(HelpTopics& help, QWidget* parent)
+ErrorWindow::ErrorWindow(HelpTopics& help, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
       help_(help)
 {
@@ -97,13 +97,13 @@ Tffdyzerr::Tffdyzerr(HelpTopics& help, QWidget* parent)
     comment_->move(ClientWidth - 2 * (ButtonSize + 4), top);
     close_ = MakeButton(this, Glyph::Cross, QStringLiteral("Zamknij"));
     close_->move(ClientWidth - (ButtonSize + 4), top);
-    connect(comment_, &QToolButton::clicked, this, &Tffdyzerr::ShowTopic);
+    connect(comment_, &QToolButton::clicked, this, &ErrorWindow::ShowTopic);
     connect(close_, &QToolButton::clicked, this, &QDialog::accept);
 }
 
-QString Tffdyzerr::Message() const { return tekst_->text(); }
+QString ErrorWindow::Message() const { return tekst_->text(); }
 
-void Tffdyzerr::ShowError(int code)
+void ErrorWindow::ShowError(int code)
 {
     const std::string_view message = ErrorMessage(code);
     tekst_->setText(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
@@ -116,9 +116,9 @@ void Tffdyzerr::ShowError(int code)
     exec();
 }
 
-void Tffdyzerr::ShowTopic() { help_.Show(topic_, this); }
+void ErrorWindow::ShowTopic() { help_.Show(topic_, this); }
 
-void Tffdyzerr::keyPressEvent(QKeyEvent* event)
+void ErrorWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
         ShowTopic();
@@ -132,13 +132,13 @@ void Tffdyzerr::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event); // Esc closes as in every dialog
 }
 
-void Tffdyzerr::mousePressEvent(QMouseEvent* event)
+void ErrorWindow::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
     accept();
 }
 
-bool Tffdyzerr::eventFilter(QObject* watched, QEvent* event)
+bool ErrorWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == tekst_ && event->type() == QEvent::MouseButtonPress) {
         accept();

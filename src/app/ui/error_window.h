@@ -8,7 +8,7 @@ class HelpTopics;
 class QLabel;
 class QToolButton;
 
-// The red error window "Błąd w programie": the message of an error code, a
+// The red error window "Błąd w programie" (Tffdyzerr): the message of an error code, a
 // button to the code's help topic ("Skomentuj") and one that closes it
 // ("Zamknij"). It stays on top of every window and closes on a click
 // anywhere or on any character key; F1 opens the code's help topic.
@@ -16,9 +16,9 @@ class QToolButton;
 // It is the desktop program's error reporter: install it with
 // SetErrorReporter (or ScopedErrorReporter) once it is created, and every
 // reported error (ReportError, EMerinError) shows its message here.
-class Tffdyzerr : public QDialog, public ErrorReporter {
+class ErrorWindow : public QDialog, public ErrorReporter {
 public:
-    explicit Tffdyzerr(HelpTopics& help, QWidget* parent = nullptr);
+    explicit ErrorWindow(HelpTopics& help, QWidget* parent = nullptr);
 
     // Puts the code's message into the window and its help topic behind
     // "Skomentuj" and F1. When the window is closed it opens modally and

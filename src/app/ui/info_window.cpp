@@ -21,7 +21,7 @@ constexpr int ScreenMargin = 80;
 
 } // namespace
 
-Tffintro::Tffintro(const std::filesystem::path& rtfFile, QWidget* parent) : QDialog(parent)
+InfoWindow::InfoWindow(const std::filesystem::path& rtfFile, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral(" Info"));
     setModal(true);
@@ -50,7 +50,7 @@ Tffintro::Tffintro(const std::filesystem::path& rtfFile, QWidget* parent) : QDia
     FitToScreen();
 }
 
-void Tffintro::FitToScreen()
+void InfoWindow::FitToScreen()
 {
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (!screen)
@@ -78,7 +78,7 @@ bool InfoWindowLauncher::ShowInfoWindow(bool always)
     // again, and that activation must not show it a second time.
     shown_ = true;
     if (!window_)
-        window_ = new Tffintro(rtfFile_, parent_);
+        window_ = new InfoWindow(rtfFile_, parent_);
     window_->FitToScreen();
     present_(*window_);
     return true;

@@ -9,12 +9,12 @@
 class QPushButton;
 class QTextBrowser;
 
-// The information window " Info": the rich-text file about the program,
+// The information window " Info" (Tffintro): the rich-text file about the program,
 // read-only with its formatting, over nearly the whole screen; Esc or
 // "Zamknij" closes it.
-class Tffintro : public QDialog {
+class InfoWindow : public QDialog {
 public:
-    explicit Tffintro(const std::filesystem::path& rtfFile, QWidget* parent = nullptr);
+    explicit InfoWindow(const std::filesystem::path& rtfFile, QWidget* parent = nullptr);
 
     QTextBrowser* Text() const { return text_; }
     QPushButton* CloseButton() const { return close_; }
@@ -51,12 +51,12 @@ public:
     bool ShowInfoWindow(bool always);
     bool ShownBefore() const { return shown_; }
     // The window once shown.
-    Tffintro* Window() const { return window_; }
+    InfoWindow* Window() const { return window_; }
 
 private:
     std::filesystem::path rtfFile_;
     QPointer<QWidget> parent_;
     Presenter present_;
-    QPointer<Tffintro> window_;
+    QPointer<InfoWindow> window_;
     bool shown_ = false;
 };

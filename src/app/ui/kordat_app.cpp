@@ -70,7 +70,7 @@ KordatApp::KordatApp(TParametryUruchomieniowe params)
         InstallHelpKey(dialogs.Preview(), help_, Tffdruk::HelpContext);
         InstallHelpKey(dialogs.Appearance(), help_, Tffopcje::HelpContext);
     };
-    main_ = std::make_unique<Tffdmain>(context_);
+    main_ = std::make_unique<MainWindow>(context_);
     // The main window's own four micro plans, then the windows in the
     // program's start-up order.
     for (MicroPlanKind kind : {MicroPlanKind::AreaDuties, MicroPlanKind::RoomLessons, MicroPlanKind::WhoIsOnDuty,
@@ -80,14 +80,14 @@ KordatApp::KordatApp(TParametryUruchomieniowe params)
     windows_.push_back(std::make_unique<DutyPlanWindow>(context_));
     windows_.push_back(std::make_unique<ChoiceListDialog>(context_));
     windows_.push_back(std::make_unique<VariantListDialog>(context_));
-    windows_.push_back(std::make_unique<Tffdmomenty>(context_));
-    windows_.push_back(std::make_unique<Tffdnaucz>(context_));
-    auto newPlan = std::make_unique<Tffdnowy>(context_, main_.get());
+    windows_.push_back(std::make_unique<MomentsWindow>(context_));
+    windows_.push_back(std::make_unique<LimitsWindow>(context_));
+    auto newPlan = std::make_unique<NewPlanDialog>(context_, main_.get());
     hub_.RunNewPlanWizard = [wizard = newPlan.get()] { return wizard->RunNewPlanWizard(); };
     windows_.push_back(std::move(newPlan));
-    windows_.push_back(std::make_unique<Tffdodaj>(context_));
+    windows_.push_back(std::make_unique<RoomPickerDialog>(context_));
     windows_.push_back(std::make_unique<TeachersDutyPlanWindow>(context_));
-    windows_.push_back(std::make_unique<Tffdrejon>(context_));
+    windows_.push_back(std::make_unique<AreasWindow>(context_));
     windows_.push_back(std::make_unique<StatisticsWindow>(context_));
     if (doc_.Ogolne().RunParameters.FileGiven)
         main_->SetStartFile(QFile::decodeName(QByteArray::fromStdString(doc_.Ogolne().RunParameters.FileName)));
@@ -118,7 +118,7 @@ int RunKordat(int argc, char** argv)
         KordatApp kordat{TParametryUruchomieniowe(args)};
         // The red error window reports every failure from here on, and the
         // main window shows the information text through the hub.
-        Tffdyzerr errorWindow(kordat.Help());
+        ErrorWindow errorWindow(kordat.Help());
         ScopedErrorReporter errors(&errorWindow);
         InfoWindowLauncher info(kordat.Doc().Ogolne().RunParameters.DataFile("krd2022.rtf"), &kordat.Main());
         kordat.Hub().ShowInfoWindow = [&info](bool always) { info.ShowInfoWindow(always); };

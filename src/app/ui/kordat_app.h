@@ -10,7 +10,7 @@
 
 class QWidget;
 
-class Tffdmain;
+class MainWindow;
 
 // The program's objects for the run: the one document, the help pages, the
 // hub and every window, created once in the program's fixed order and
@@ -22,7 +22,7 @@ public:
     KordatApp(const KordatApp&) = delete;
     KordatApp& operator=(const KordatApp&) = delete;
 
-    Tffdmain& Main() { return *main_; }
+    MainWindow& Main() { return *main_; }
     TDokument& Doc() { return doc_; }
     WindowHub& Hub() { return hub_; }
     HelpTopics& Help() { return help_; }
@@ -32,7 +32,7 @@ private:
     HelpTopics help_;
     WindowHub hub_;
     AppContext context_;
-    std::unique_ptr<Tffdmain> main_;
+    std::unique_ptr<MainWindow> main_;
     // The other windows, in the order they were created; they go before the
     // hub and the document they use.
     std::vector<std::unique_ptr<QWidget>> windows_;

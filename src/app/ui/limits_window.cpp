@@ -22,13 +22,13 @@ MicroPlanKind MicroPlanOfMode(int mode)
 
 } // namespace
 
-Tffdnaucz::Tffdnaucz(AppContext& app, QWidget* parent)
+LimitsWindow::LimitsWindow(AppContext& app, QWidget* parent)
     : TableWindow(app, HelpContextId, WindowId::Limits, parent), table_(app.Doc, app.Hub.Typing())
 {
     setWindowTitle(ToQString(table_.Title()));
 }
 
-void Tffdnaucz::Build()
+void LimitsWindow::Build()
 {
     QHBoxLayout& tools = BuildPane(40, false);
     WindowHub& hub = app_.Hub;
@@ -51,7 +51,7 @@ void Tffdnaucz::Build()
     };
 }
 
-void Tffdnaucz::closeEvent(QCloseEvent* event)
+void LimitsWindow::closeEvent(QCloseEvent* event)
 {
     if (app_.Hub.IsShowing(WindowId::TeacherMicroPlan))
         app_.Hub.CloseWindow(WindowId::TeacherMicroPlan);

@@ -46,11 +46,11 @@ private:
     QString full_;
 };
 
-QString MessageCaption() { return QStringLiteral("Kordat ") + QString::fromLatin1(Tffdmain::YearText); }
+QString MessageCaption() { return QStringLiteral("Kordat ") + QString::fromLatin1(MainWindow::YearText); }
 
 } // namespace
 
-Tffdmain::Tffdmain(AppContext& app)
+MainWindow::MainWindow(AppContext& app)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       app_(app), files_(app.Doc, this)
@@ -86,35 +86,35 @@ Tffdmain::Tffdmain(AppContext& app)
     EnableDataCommands(false);
 }
 
-void Tffdmain::BuildMenu()
+void MainWindow::BuildMenu()
 {
     QMenu* pliki = menuBar()->addMenu(QStringLiteral("&Pliki"));
-    nowyAction_ = pliki->addAction(QStringLiteral("&Nowy"), QKeySequence(Qt::CTRL | Qt::Key_N), this, [this] { Nowy1Click(); });
+    nowyAction_ = pliki->addAction(QStringLiteral("&Nowy"), QKeySequence(Qt::CTRL | Qt::Key_N), this, [this] { NewPlan(); });
     pliki->addSeparator();
-    pliki->addAction(QStringLiteral("&Odczytaj"), QKeySequence(Qt::CTRL | Qt::Key_O), this, [this] { Odczytaj1Click(); });
-    pliki->addAction(QStringLiteral("&Zapisz"), QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { Zapisz1Click(); });
-    pliki->addAction(QStringLiteral("Z&apisz pod nową nazwą"), this, [this] { Zapiszpodnownazw1Click(); });
+    pliki->addAction(QStringLiteral("&Odczytaj"), QKeySequence(Qt::CTRL | Qt::Key_O), this, [this] { OpenPlan(); });
+    pliki->addAction(QStringLiteral("&Zapisz"), QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { SavePlan(); });
+    pliki->addAction(QStringLiteral("Z&apisz pod nową nazwą"), this, [this] { SavePlanAs(); });
     pliki->addSeparator();
-    pliki->addAction(QStringLiteral("&Ustawienia drukarki"), this, [this] { Ustawieniadrukarki1Click(); });
-    pliki->addAction(QStringLiteral("&Koniec"), QKeySequence(Qt::ALT | Qt::Key_F4), this, [this] { Koniec1Click(); });
+    pliki->addAction(QStringLiteral("&Ustawienia drukarki"), this, [this] { SetUpPrinter(); });
+    pliki->addAction(QStringLiteral("&Koniec"), QKeySequence(Qt::ALT | Qt::Key_F4), this, [this] { Quit(); });
 
     daneMenu_ = menuBar()->addMenu(QStringLiteral("D&ane"));
     momentsAction_ = daneMenu_->addAction(QStringLiteral("&Brzmienia momentów dyżurowania"), this,
-                                          [this] { Brzmieniamomentwdyurowania1Click(); });
-    areasAction_ = daneMenu_->addAction(QStringLiteral("&Rejony"), this, [this] { Rejony1Click(); });
+                                          [this] { OpenMoments(); });
+    areasAction_ = daneMenu_->addAction(QStringLiteral("&Rejony"), this, [this] { OpenAreas(); });
     limitsAction_ = daneMenu_->addAction(QStringLiteral("&Limity liczby i czasu dyżurów"), this,
-                                         [this] { Limitygodzindyurowania1Click(); });
+                                         [this] { OpenLimits(); });
 
     dyzuryAction_ = menuBar()->addAction(QStringLiteral("&Dyżury"));
-    connect(dyzuryAction_, &QAction::triggered, this, [this] { Dyury1Click(); });
+    connect(dyzuryAction_, &QAction::triggered, this, [this] { OpenDutyPlan(); });
 
     QMenu* pomoc = menuBar()->addMenu(QStringLiteral("Po&moc"));
-    pomoc->addAction(QStringLiteral("&Info"), this, [this] { Info1Click(); });
+    pomoc->addAction(QStringLiteral("&Info"), this, [this] { ShowInfo(); });
     pomoc->addSeparator();
-    pomoc->addAction(QStringLiteral("Kordat - &pomoc"), this, [this] { Spistreci1Click(); });
+    pomoc->addAction(QStringLiteral("Kordat - &pomoc"), this, [this] { ShowHelpContents(); });
 }
 
-void Tffdmain::BuildToolbar()
+void MainWindow::BuildToolbar()
 {
     auto* bar = new QToolBar(this);
     bar->setMovable(false);
@@ -131,17 +131,17 @@ void Tffdmain::BuildToolbar()
         bar->addWidget(b);
         return b;
     };
-    button(QStringLiteral("save"), QStringLiteral("Zapisz"), [this] { Zapisz1Click(); });
+    button(QStringLiteral("save"), QStringLiteral("Zapisz"), [this] { SavePlan(); });
     momentsButton_ = button(QStringLiteral("moments"), QStringLiteral("Momenty dyżurowania"),
-                            [this] { Brzmieniamomentwdyurowania1Click(); });
-    areasButton_ = button(QStringLiteral("areas"), QStringLiteral("Definicje rejonów"), [this] { Rejony1Click(); });
+                            [this] { OpenMoments(); });
+    areasButton_ = button(QStringLiteral("areas"), QStringLiteral("Definicje rejonów"), [this] { OpenAreas(); });
     limitsButton_ = button(QStringLiteral("limits"), QStringLiteral("Limity dyżurowania"),
-                           [this] { Limitygodzindyurowania1Click(); });
-    dutyPlanButton_ = button(QStringLiteral("dutyplan"), QStringLiteral("Plan dyżurów"), [this] { Dyury1Click(); });
-    button(QStringLiteral("exit"), QStringLiteral("Koniec"), [this] { Koniec1Click(); });
+                           [this] { OpenLimits(); });
+    dutyPlanButton_ = button(QStringLiteral("dutyplan"), QStringLiteral("Plan dyżurów"), [this] { OpenDutyPlan(); });
+    button(QStringLiteral("exit"), QStringLiteral("Koniec"), [this] { Quit(); });
 }
 
-void Tffdmain::EnableDataCommands(bool on)
+void MainWindow::EnableDataCommands(bool on)
 {
     dataEnabled_ = on;
     // A command whose window is not part of this program stays off.
@@ -162,13 +162,13 @@ void Tffdmain::EnableDataCommands(bool on)
             window->hide();
 }
 
-bool Tffdmain::DataCommandsEnabled() const { return dataEnabled_; }
+bool MainWindow::DataCommandsEnabled() const { return dataEnabled_; }
 
-QString Tffdmain::StatusText() const { return static_cast<ElidedLabel*>(status_)->FullText(); }
+QString MainWindow::StatusText() const { return static_cast<ElidedLabel*>(status_)->FullText(); }
 
-void Tffdmain::SetStatusText(const QString& text) { static_cast<ElidedLabel*>(status_)->SetFullText(text); }
+void MainWindow::SetStatusText(const QString& text) { static_cast<ElidedLabel*>(status_)->SetFullText(text); }
 
-bool Tffdmain::SaveCurrent()
+bool MainWindow::SaveCurrent()
 {
     // A plan made by the wizard has no file yet: saving it asks for a name
     // rather than writing to an empty one.
@@ -180,7 +180,7 @@ bool Tffdmain::SaveCurrent()
     return true;
 }
 
-bool Tffdmain::AskToSaveChanges()
+bool MainWindow::AskToSaveChanges()
 {
     if (!app_.Doc.Ogolne().Modified)
         return true;
@@ -196,7 +196,7 @@ bool Tffdmain::AskToSaveChanges()
     return false;
 }
 
-void Tffdmain::Nowy1Click()
+void MainWindow::NewPlan()
 {
     if (!app_.Hub.RunNewPlanWizard || !AskToSaveChanges())
         return;
@@ -209,40 +209,40 @@ void Tffdmain::Nowy1Click()
     }
 }
 
-void Tffdmain::Odczytaj1Click()
+void MainWindow::OpenPlan()
 {
     if (AskToSaveChanges())
         EnableDataCommands(files_.OpenPlanFile(DutyPlanFile));
 }
 
-void Tffdmain::Zapisz1Click() { SaveCurrent(); }
+void MainWindow::SavePlan() { SaveCurrent(); }
 
-void Tffdmain::Zapiszpodnownazw1Click() { files_.SavePlanFileAs(); }
+void MainWindow::SavePlanAs() { files_.SavePlanFileAs(); }
 
-void Tffdmain::Ustawieniadrukarki1Click() { app_.Hub.SetupPrinter(this); }
+void MainWindow::SetUpPrinter() { app_.Hub.SetupPrinter(this); }
 
-void Tffdmain::Koniec1Click() { close(); }
+void MainWindow::Quit() { close(); }
 
-void Tffdmain::OpenWindow(WindowId id)
+void MainWindow::OpenWindow(WindowId id)
 {
     if (auto* window = dynamic_cast<KordatWindow*>(app_.Hub.Window(id)))
         window->Open();
 }
 
-void Tffdmain::Brzmieniamomentwdyurowania1Click() { OpenWindow(WindowId::Moments); }
-void Tffdmain::Rejony1Click() { OpenWindow(WindowId::Areas); }
-void Tffdmain::Limitygodzindyurowania1Click() { OpenWindow(WindowId::Limits); }
-void Tffdmain::Dyury1Click() { app_.Hub.ShowDutyPlan(); }
+void MainWindow::OpenMoments() { OpenWindow(WindowId::Moments); }
+void MainWindow::OpenAreas() { OpenWindow(WindowId::Areas); }
+void MainWindow::OpenLimits() { OpenWindow(WindowId::Limits); }
+void MainWindow::OpenDutyPlan() { app_.Hub.ShowDutyPlan(); }
 
-void Tffdmain::Info1Click()
+void MainWindow::ShowInfo()
 {
     if (app_.Hub.ShowInfoWindow)
         app_.Hub.ShowInfoWindow(true);
 }
 
-void Tffdmain::Spistreci1Click() { app_.Help.Show(HelpContext, this); }
+void MainWindow::ShowHelpContents() { app_.Help.Show(HelpContext, this); }
 
-void Tffdmain::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (!shownOnce_) {
@@ -251,7 +251,7 @@ void Tffdmain::showEvent(QShowEvent* event)
     }
 }
 
-void Tffdmain::FormShow()
+void MainWindow::FormShow()
 {
     // The four extra micro plans open in a cascade from the teacher's one.
     if (QWidget* teacher = app_.Hub.Window(WindowId::TeacherMicroPlan)) {
@@ -275,14 +275,14 @@ void Tffdmain::FormShow()
     setWindowTitle(windowTitle() + QStringLiteral(" ") + QString::fromLatin1(YearText));
 }
 
-void Tffdmain::changeEvent(QEvent* event)
+void MainWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         FormActivate();
 }
 
-void Tffdmain::FormActivate()
+void MainWindow::FormActivate()
 {
     // Shown after the activation has been handled, so the modal text does not
     // open inside the window system's event.
@@ -292,7 +292,7 @@ void Tffdmain::FormActivate()
     });
 }
 
-void Tffdmain::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!AskToSaveChanges()) {
         event->ignore();

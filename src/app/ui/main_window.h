@@ -13,13 +13,13 @@ class QLabel;
 class QMenu;
 class QToolButton;
 
-// The main window: small, it holds the file commands and opens the editor
+// The main window (Tffdmain): small, it holds the file commands and opens the editor
 // windows. Closing it asks about unsaved changes and ends the program.
-class Tffdmain final : public QMainWindow {
+class MainWindow final : public QMainWindow {
 public:
-    explicit Tffdmain(AppContext& app);
+    explicit MainWindow(AppContext& app);
 
-    Tfdlosa& Files() { return files_; }
+    PlanFiles& Files() { return files_; }
 
     // The plan the first show opens instead of the sample (a file named on
     // the command line); empty for the sample.
@@ -37,18 +37,18 @@ public:
     QString StatusText() const;
 
     // The commands of the menu and the toolbar.
-    void Nowy1Click();
-    void Odczytaj1Click();
-    void Zapisz1Click();
-    void Zapiszpodnownazw1Click();
-    void Ustawieniadrukarki1Click();
-    void Koniec1Click();
-    void Brzmieniamomentwdyurowania1Click();
-    void Rejony1Click();
-    void Limitygodzindyurowania1Click();
-    void Dyury1Click();
-    void Info1Click();
-    void Spistreci1Click();
+    void NewPlan();
+    void OpenPlan();
+    void SavePlan();
+    void SavePlanAs();
+    void SetUpPrinter();
+    void Quit();
+    void OpenMoments();
+    void OpenAreas();
+    void OpenLimits();
+    void OpenDutyPlan();
+    void ShowInfo();
+    void ShowHelpContents();
 
     static constexpr int HelpContext = 1;
     // The year in the title and the information file's name.
@@ -69,7 +69,7 @@ private:
     bool SaveCurrent();
 
     AppContext& app_;
-    Tfdlosa files_;
+    PlanFiles files_;
     QString startFile_;
     bool shownOnce_ = false;
 

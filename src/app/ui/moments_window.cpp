@@ -10,13 +10,13 @@
 #include <QEvent>
 #include <QHBoxLayout>
 
-Tffdmomenty::Tffdmomenty(AppContext& app, QWidget* parent)
+MomentsWindow::MomentsWindow(AppContext& app, QWidget* parent)
     : TableWindow(app, HelpContextId, WindowId::Moments, parent), table_(app.Doc, app.Hub.Typing())
 {
     setWindowTitle(ToQString(table_.Title()));
 }
 
-void Tffdmomenty::Build()
+void MomentsWindow::Build()
 {
     QHBoxLayout& tools = BuildPane(42, true);
     WindowHub& hub = app_.Hub;
@@ -34,7 +34,7 @@ void Tffdmomenty::Build()
     AddStatusBar();
 }
 
-void Tffdmomenty::changeEvent(QEvent* event)
+void MomentsWindow::changeEvent(QEvent* event)
 {
     // Leaving the window after changes: the duty plan shows the new names,
     // lengths and colours.

@@ -5,13 +5,13 @@
 
 class TKolor;
 
-// "Momenty dyżurowania": names, lengths, long-break marks and colours of the
+// "Momenty dyżurowania" (Tffdmomenty): names, lengths, long-break marks and colours of the
 // duty moments, one row per lesson slot of the week.
-class Tffdmomenty final : public TableWindow {
+class MomentsWindow final : public TableWindow {
 public:
     static constexpr int HelpContextId = 110;
 
-    explicit Tffdmomenty(AppContext& app, QWidget* parent = nullptr);
+    explicit MomentsWindow(AppContext& app, QWidget* parent = nullptr);
 
     // Opens the window on the current moments: rows recounted, every cell
     // repainted, the grid focused.

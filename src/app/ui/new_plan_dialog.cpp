@@ -53,7 +53,7 @@ QLineEdit* FileNameEdit(QWidget* parent)
 
 } // namespace
 
-Tffdnowy::Tffdnowy(AppContext& app, QWidget* parent)
+NewPlanDialog::NewPlanDialog(AppContext& app, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), app_(app)
 {
     setWindowTitle(QString::fromUtf8("Nowy plik planu dyżurów"));
@@ -63,56 +63,56 @@ Tffdnowy::Tffdnowy(AppContext& app, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     QVBoxLayout* step1 = AddStep(*layout, this, QStringLiteral("1"));
-    Label1 = WrappedLabel(QString::fromUtf8("Najpierw wskaż plik planu lekcji, w oparciu o który będzie układany plan "
+    stepOneText_ = WrappedLabel(QString::fromUtf8("Najpierw wskaż plik planu lekcji, w oparciu o który będzie układany plan "
                                             "dyżurów. Z pliku planu lekcji zostaną odczytane niektóre informacje ..."),
                           this);
-    step1->addWidget(Label1);
+    step1->addWidget(stepOneText_);
     auto* pick = new QHBoxLayout;
-    Button1 = new QPushButton(QString::fromUtf8("Wskaż"), this);
-    Edit1 = FileNameEdit(this);
-    pick->addWidget(Button1);
-    pick->addWidget(Edit1, 1);
+    pick_ = new QPushButton(QString::fromUtf8("Wskaż"), this);
+    timetable_ = FileNameEdit(this);
+    pick->addWidget(pick_);
+    pick->addWidget(timetable_, 1);
     step1->addLayout(pick);
 
     QVBoxLayout* step2 = AddStep(*layout, this, QStringLiteral("2"));
-    Label2 = WrappedLabel(QString::fromUtf8("W tabelach Kordat masz dane. Czy próbować ocalić:"), this);
-    step2->addWidget(Label2);
-    CheckBox1 = new QCheckBox(QString::fromUtf8("Brzmienia momentów dyżurowania?"), this);
-    CheckBox2 = new QCheckBox(QString::fromUtf8("Listę rejonów?"), this);
-    CheckBox3 = new QCheckBox(QString::fromUtf8("Limity dyżurowania?"), this);
-    CheckBox4 = new QCheckBox(QString::fromUtf8("Plan dyżurów?"), this);
-    for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4})
+    carryText_ = WrappedLabel(QString::fromUtf8("W tabelach Kordat masz dane. Czy próbować ocalić:"), this);
+    step2->addWidget(carryText_);
+    carryMoments_ = new QCheckBox(QString::fromUtf8("Brzmienia momentów dyżurowania?"), this);
+    carryAreas_ = new QCheckBox(QString::fromUtf8("Listę rejonów?"), this);
+    carryLimits_ = new QCheckBox(QString::fromUtf8("Limity dyżurowania?"), this);
+    carryDuties_ = new QCheckBox(QString::fromUtf8("Plan dyżurów?"), this);
+    for (QCheckBox* box : {carryMoments_, carryAreas_, carryLimits_, carryDuties_})
         step2->addWidget(box);
 
     QVBoxLayout* step3 = AddStep(*layout, this, QStringLiteral("3"));
-    Label3 = WrappedLabel(QString::fromUtf8("Teraz po raz pierwszy zapisz nowo utworzony plik planu dyżurów ..."), this);
-    step3->addWidget(Label3);
+    stepThreeText_ = WrappedLabel(QString::fromUtf8("Teraz po raz pierwszy zapisz nowo utworzony plik planu dyżurów ..."), this);
+    step3->addWidget(stepThreeText_);
     auto* save = new QHBoxLayout;
-    Button2 = new QPushButton(QStringLiteral("Zapisz"), this);
-    Edit2 = FileNameEdit(this);
-    save->addWidget(Button2);
-    save->addWidget(Edit2, 1);
+    save_ = new QPushButton(QStringLiteral("Zapisz"), this);
+    planFile_ = FileNameEdit(this);
+    save->addWidget(save_);
+    save->addWidget(planFile_, 1);
     step3->addLayout(save);
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
-    Button3 = new QPushButton(QStringLiteral("Zamknij"), this);
-    bottom->addWidget(Button3);
+    close_ = new QPushButton(QStringLiteral("Zamknij"), this);
+    bottom->addWidget(close_);
     layout->addLayout(bottom);
-    for (QPushButton* button : {Button1, Button2, Button3})
+    for (QPushButton* button : {pick_, save_, close_})
         button->setAutoDefault(false);
 
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(Button3, &QPushButton::clicked, this, &QDialog::accept);
+    connect(pick_, &QPushButton::clicked, this, [this] { PickTimetable(); });
+    connect(save_, &QPushButton::clicked, this, [this] { SaveNewPlan(); });
+    connect(close_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-bool Tffdnowy::RunNewPlanWizard()
+bool NewPlanDialog::RunNewPlanWizard()
 {
     wizard_.Start();
     ShowBoxes();
-    Button1->setEnabled(static_cast<bool>(app_.Hub.OpenPlanFile));
-    Button2->setEnabled(false);
+    pick_->setEnabled(static_cast<bool>(app_.Hub.OpenPlanFile));
+    save_->setEnabled(false);
     exec();
     TakeBoxes();
     const bool created = wizard_.Close(app_.Doc);
@@ -121,28 +121,28 @@ bool Tffdnowy::RunNewPlanWizard()
     return created;
 }
 
-void Tffdnowy::TakeBoxes()
+void NewPlanDialog::TakeBoxes()
 {
     RescueOffer& offer = wizard_.Offer();
-    offer.MomentNames.Ticked = CheckBox1->isChecked();
-    offer.Areas.Ticked = CheckBox2->isChecked();
-    offer.Limits.Ticked = CheckBox3->isChecked();
-    offer.Plan.Ticked = CheckBox4->isChecked();
+    offer.MomentNames.Ticked = carryMoments_->isChecked();
+    offer.Areas.Ticked = carryAreas_->isChecked();
+    offer.Limits.Ticked = carryLimits_->isChecked();
+    offer.Plan.Ticked = carryDuties_->isChecked();
 }
 
-void Tffdnowy::ShowBoxes()
+void NewPlanDialog::ShowBoxes()
 {
     const RescueOffer& offer = wizard_.Offer();
     const std::pair<QCheckBox*, const RescueBox*> boxes[] = {
-        {CheckBox1, &offer.MomentNames}, {CheckBox2, &offer.Areas}, {CheckBox3, &offer.Limits}, {CheckBox4, &offer.Plan}};
+        {carryMoments_, &offer.MomentNames}, {carryAreas_, &offer.Areas}, {carryLimits_, &offer.Limits}, {carryDuties_, &offer.Plan}};
     for (const auto& [box, state] : boxes) {
         box->setEnabled(state->Enabled);
         box->setChecked(state->Ticked);
     }
-    Label2->setEnabled(offer.LabelEnabled);
+    carryText_->setEnabled(offer.LabelEnabled);
 }
 
-void Tffdnowy::Button1Click()
+void NewPlanDialog::PickTimetable()
 {
     if (!app_.Hub.OpenPlanFile)
         return;
@@ -150,14 +150,14 @@ void Tffdnowy::Button1Click()
     if (!wizard_.Indicate(app_.Doc, [this] { return app_.Hub.OpenPlanFile(TimetableFile); }))
         return;
     ShowBoxes();
-    Button2->setEnabled(wizard_.CanSave() && app_.Hub.SavePlanFileAs);
+    save_->setEnabled(wizard_.CanSave() && app_.Hub.SavePlanFileAs);
     if (app_.Hub.TimetableFileName)
-        Edit1->setText(app_.Hub.TimetableFileName());
+        timetable_->setText(app_.Hub.TimetableFileName());
 }
 
-void Tffdnowy::Button2Click()
+void NewPlanDialog::SaveNewPlan()
 {
     TakeBoxes();
     if (wizard_.Save(app_.Doc, [this] { return app_.Hub.SavePlanFileAs(); }) && app_.Hub.PlanFileName)
-        Edit2->setText(app_.Hub.PlanFileName());
+        planFile_->setText(app_.Hub.PlanFileName());
 }

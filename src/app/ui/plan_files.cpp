@@ -15,7 +15,7 @@ FileDialogRequest DutyPlanDialog(const QString& title)
 
 } // namespace
 
-Tfdlosa::Tfdlosa(TDokument& doc, QWidget* owner)
+PlanFiles::PlanFiles(TDokument& doc, QWidget* owner)
     : OpenDialog1(DutyPlanDialog(QStringLiteral("Otwieranie pliku z planem dyżurów"))),
       SaveDialog1(DutyPlanDialog(QStringLiteral("Zapis pliku z planem dyżurów"))),
       OpenDialog2{QStringLiteral("Otwieranie pliku z planem lekcji"),
@@ -24,16 +24,16 @@ Tfdlosa::Tfdlosa(TDokument& doc, QWidget* owner)
 {
 }
 
-std::string Tfdlosa::ToFileSystemName(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
+std::string PlanFiles::ToFileSystemName(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
 
-void Tfdlosa::SetCurrentFile(const QString& fileName)
+void PlanFiles::SetCurrentFile(const QString& fileName)
 {
     SaveDialog1FileName = fileName;
     if (OnStatusText)
         OnStatusText(fileName);
 }
 
-bool Tfdlosa::LoadPlanFile(const QString& fileName, int kind)
+bool PlanFiles::LoadPlanFile(const QString& fileName, int kind)
 {
     if (!doc_.Load(ToFileSystemName(fileName), kind, VirtualDesktop()))
         return false;
@@ -46,7 +46,7 @@ bool Tfdlosa::LoadPlanFile(const QString& fileName, int kind)
     return true;
 }
 
-bool Tfdlosa::OpenPlanFile(int kind)
+bool PlanFiles::OpenPlanFile(int kind)
 {
     if (kind != DutyPlanFile && kind != TimetableFile)
         return true;
@@ -62,14 +62,14 @@ bool Tfdlosa::OpenPlanFile(int kind)
     return LoadPlanFile(chosen, kind);
 }
 
-bool Tfdlosa::SavePlanFile(const QString& path)
+bool PlanFiles::SavePlanFile(const QString& path)
 {
     if (BeforeSave)
         BeforeSave();
     return doc_.SavePlanFile(ToFileSystemName(path));
 }
 
-bool Tfdlosa::SavePlanFileAs()
+bool PlanFiles::SavePlanFileAs()
 {
     FileDialogRequest request = SaveDialog1;
     request.StartPath = SaveDialog1FileName;
@@ -80,7 +80,7 @@ bool Tfdlosa::SavePlanFileAs()
     return true;
 }
 
-bool Tfdlosa::SetSampleFileName()
+bool PlanFiles::SetSampleFileName()
 {
     OpenDialog1FileName = QFile::decodeName(QByteArray::fromStdString(doc_.Ogolne().RunParameters.DataFile("Przyklad.krd")));
     return true;

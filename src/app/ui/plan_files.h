@@ -9,11 +9,11 @@
 class TDokument;
 class QWidget;
 
-// The plan-file module: the three file dialogs and the open and save
+// The plan-file module (Tfdlosa): the three file dialogs and the open and save
 // commands. The current duty-plan file is the name SaveDialog1 holds.
-class Tfdlosa {
+class PlanFiles {
 public:
-    Tfdlosa(TDokument& doc, QWidget* owner);
+    PlanFiles(TDokument& doc, QWidget* owner);
 
     FileDialogRequest OpenDialog1; // duty-plan files, to open
     FileDialogRequest SaveDialog1; // duty-plan files, to save

@@ -62,7 +62,7 @@ std::uint16_t PickerKey(const QKeyEvent& key)
 
 } // namespace
 
-Tffdodaj::Tffdodaj(AppContext& app, QWidget* parent)
+RoomPickerDialog::RoomPickerDialog(AppContext& app, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       picker_(app.Doc.Szkola.Sale, app.Doc.Ogolne()),
       chosenTable_(picker_, RoomListTable::Side::Chosen),
@@ -128,7 +128,7 @@ Tffdodaj::Tffdodaj(AppContext& app, QWidget* parent)
         watched->installEventFilter(this);
 }
 
-bool Tffdodaj::PickRooms(TUCharWektor& rooms)
+bool RoomPickerDialog::PickRooms(TUCharWektor& rooms)
 {
     picker_.Start(rooms);
     setWindowTitle(QStringLiteral("Sale"));
@@ -139,27 +139,27 @@ bool Tffdodaj::PickRooms(TUCharWektor& rooms)
     return !picker_.Cancelled();
 }
 
-void Tffdodaj::Rebuild()
+void RoomPickerDialog::Rebuild()
 {
     picker_.Rebuild(chosen_->Grid(), others_->Grid());
     filter_->setText(ToQString(picker_.FilterLabel()));
 }
 
-void Tffdodaj::Include()
+void RoomPickerDialog::Include()
 {
     picker_.Include(chosen_->Grid(), others_->Grid());
     filter_->setText(ToQString(picker_.FilterLabel()));
     chosen_->setFocus();
 }
 
-void Tffdodaj::Exclude()
+void RoomPickerDialog::Exclude()
 {
     picker_.Exclude(chosen_->Grid(), others_->Grid());
     filter_->setText(ToQString(picker_.FilterLabel()));
     chosen_->setFocus();
 }
 
-bool Tffdodaj::eventFilter(QObject* watched, QEvent* event)
+bool RoomPickerDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);

@@ -9,14 +9,14 @@ class QPushButton;
 class TCellEdiWidget;
 struct AppContext;
 
-// The room picker "Uzupełnianie zasobów", shown as "Sale": the rooms chosen
+// The room picker "Uzupełnianie zasobów" (Tffdodaj), shown as "Sale": the rooms chosen
 // for an area on the left, the others on the right, narrowed by typing up to
 // three letters. Modal; Esc cancels, Enter and "Zamknij" accept.
-class Tffdodaj final : public QDialog {
+class RoomPickerDialog final : public QDialog {
 public:
     static constexpr int HelpContextId = 120;
 
-    explicit Tffdodaj(AppContext& app, QWidget* parent = nullptr);
+    explicit RoomPickerDialog(AppContext& app, QWidget* parent = nullptr);
 
     // Edits `rooms` in place; false when the user cancelled with Esc.
     bool PickRooms(TUCharWektor& rooms);

@@ -74,11 +74,8 @@ void TablePane::CloseOnEscape()
     });
 }
 
-void TablePane::ShowPreview()
-{
-    if (printTitle_.empty())
-        printTitle_ = FromQString(window_.windowTitle());
-    printTitle_ = app_.Hub.ShowPreview(Grid(), printTitle_, &window_);
-}
+void TablePane::ShowPreview() { ShowPreview(FromQString(window_.windowTitle())); }
 
+// The preview keeps a title the user typed for a table for the rest of the
+// run, so the title it returns needs no keeping here.
 void TablePane::ShowPreview(const std::string& title) { app_.Hub.ShowPreview(Grid(), title, &window_); }

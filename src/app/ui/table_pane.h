@@ -45,11 +45,10 @@ public:
     // Esc in the grid closes the window (and goes no further).
     void CloseOnEscape();
 
-    // The print preview of the grid, modal over the window, under the title
-    // the user last left there (at first the window's title).
+    // The print preview of the grid, modal over the window, titled as the
+    // window (or as the user last typed it for this table).
     void ShowPreview();
-    // The print preview under `title`, for a window whose title follows what
-    // it shows.
+    // The same under `title`, for a view whose title follows what it shows.
     void ShowPreview(const std::string& title);
 
 private:
@@ -63,5 +62,4 @@ private:
     TableContent* table_ = nullptr;
     AppearanceScope appearance_;
     std::function<void(TCellEdi&)> events_;
-    std::string printTitle_;
 };

@@ -9,12 +9,12 @@ namespace {
 
 class ErrorWindowAccessible final : public QAccessibleWidget {
 public:
-    explicit ErrorWindowAccessible(Tffdyzerr* window) : QAccessibleWidget(window, QAccessible::AlertMessage) {}
+    explicit ErrorWindowAccessible(ErrorWindow* window) : QAccessibleWidget(window, QAccessible::AlertMessage) {}
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Description)
-            return static_cast<Tffdyzerr*>(widget())->Message();
+            return static_cast<ErrorWindow*>(widget())->Message();
         return QAccessibleWidget::text(t);
     }
 };
@@ -22,7 +22,7 @@ public:
 // A KordatWindow is a plain QWidget, which Qt would show as a "filler".
 QAccessibleInterface* WindowFactory(const QString&, QObject* object)
 {
-    if (auto* error = dynamic_cast<Tffdyzerr*>(object))
+    if (auto* error = dynamic_cast<ErrorWindow*>(object))
         return new ErrorWindowAccessible(error);
     if (auto* window = dynamic_cast<KordatWindow*>(object))
         return new QAccessibleWidget(window, QAccessible::Window);

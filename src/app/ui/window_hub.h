@@ -81,8 +81,8 @@ public:
     std::function<QString()> PlanFileName;
 
     // The print preview of `grid` under `title` (Windows-1250), modal over
-    // `parent`'s window; returns the title as the user left it, for the
-    // window to offer next time.
+    // `parent`'s window; returns the title as the user left it (the preview
+    // offers it again for that table).
     std::string ShowPreview(TCellEdi& grid, const std::string& title, QWidget* parent);
     // The table appearance dialog for `grid`, modal over `parent`'s window.
     void ShowAppearance(TCellEdi& grid, const AppearanceScope& scope, QWidget* parent);

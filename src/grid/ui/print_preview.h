@@ -86,7 +86,10 @@ public:
     QCheckBox& RepeatHeaders() const { return *repeatHeaders_; }
     QCheckBox& GridLabels() const { return *gridLabels_; }
 
-    // " strona", " strony" or " stron" after a page count.
+    // " strona", " strony" or " stron" after a page count, by the preview's
+    // own rule: only 2 to 4 take " strony" (22 pages read "22 stron"), as
+    // the page counter always showed them; the grammar's rule for other
+    // counts is PluralForm in model/text.h.
     static const char* PageWord(int count);
 
 protected:
