@@ -1,13 +1,11 @@
 #include "app/ui/areas_window.h"
 
 #include "app/dokument.h"
-#include "app/ui/table_pane.h"
 #include "app/ui/tool_buttons.h"
 #include "app/ui/window_hub.h"
 #include "grid/ui/cell_edi_widget.h"
 #include "model/indices.h"
 #include "platform/qt/qt_text.h"
-#include "widgets/tkolor.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -33,8 +31,7 @@ void AreasWindow::Build()
     table_.ShowStatus = [this](const std::string& rooms) { status_->showMessage(ToQString(rooms)); };
 
     QHBoxLayout& tools = BuildPane(40, true);
-    if (hub.SavePlan)
-        AddToolButton(tools, SaveGlyph(), "Zapisz", [&hub] { hub.SavePlan(); });
+    AddSaveButton(tools);
     AddToolButton(tools, StandardGlyph(QStyle::SP_FileDialogNewFolder), "Dodaj rejon", [this] {
         table_.AddArea(Grid());
         GridWidget()->setFocus();
@@ -43,12 +40,8 @@ void AreasWindow::Build()
         table_.RemoveArea(Grid());
         GridWidget()->setFocus();
     });
-    AddToolButton(tools, StandardGlyph(QStyle::SP_FileDialogContentsView), "Drukuj", [this] { pane_->ShowPreview(); });
-    AddToolButton(tools, CloseGlyph(), "Koniec", [this] { close(); });
-    colours_ = new TKolor(this);
-    colours_->setFixedSize(95, 28);
-    colours_->OnAkcja = [this](TKolor&, TColor colour) { table_.SetColour(Grid(), colour); };
-    tools.addWidget(colours_);
+    AddPrintAndClose(tools);
+    colours_ = AddColourPicker(tools, [this](TColor colour) { table_.SetColour(Grid(), colour); });
     tools.addStretch();
     status_ = AddStatusBar();
 }

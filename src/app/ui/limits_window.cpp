@@ -1,7 +1,6 @@
 #include "app/ui/limits_window.h"
 
 #include "app/dokument.h"
-#include "app/ui/table_pane.h"
 #include "app/ui/tool_buttons.h"
 #include "app/ui/window_hub.h"
 #include "grid/ui/cell_edi_widget.h"
@@ -32,8 +31,7 @@ void LimitsWindow::Build()
 {
     QHBoxLayout& tools = BuildPane(40, false);
     WindowHub& hub = app_.Hub;
-    AddToolButton(tools, StandardGlyph(QStyle::SP_FileDialogContentsView), "Drukuj", [this] { pane_->ShowPreview(); });
-    AddToolButton(tools, CloseGlyph(), "Koniec", [this] { close(); });
+    AddPrintAndClose(tools);
     tools.addStretch();
 
     const auto show = [&hub](int mode, int teacher) {

@@ -1,11 +1,9 @@
 #include "app/ui/moments_window.h"
 
 #include "app/dokument.h"
-#include "app/ui/table_pane.h"
 #include "app/ui/tool_buttons.h"
 #include "app/ui/window_hub.h"
 #include "platform/qt/qt_text.h"
-#include "widgets/tkolor.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -19,17 +17,11 @@ MomentsWindow::MomentsWindow(AppContext& app, QWidget* parent)
 void MomentsWindow::Build()
 {
     QHBoxLayout& tools = BuildPane(42, true);
-    WindowHub& hub = app_.Hub;
-    if (hub.SavePlan)
-        AddToolButton(tools, SaveGlyph(), "Zapisz", [&hub] { hub.SavePlan(); });
+    AddSaveButton(tools);
     AddToolButton(tools, StandardGlyph(QStyle::SP_FileDialogListView), "Jak w planie lekcji",
                   [this] { table_.NameAsInTimetable(Grid()); });
-    AddToolButton(tools, StandardGlyph(QStyle::SP_FileDialogContentsView), "Drukuj", [this] { pane_->ShowPreview(); });
-    AddToolButton(tools, CloseGlyph(), "Koniec", [this] { close(); });
-    colours_ = new TKolor(this);
-    colours_->setFixedSize(95, 28);
-    colours_->OnAkcja = [this](TKolor&, TColor colour) { table_.SetColour(Grid(), colour); };
-    tools.addWidget(colours_);
+    AddPrintAndClose(tools);
+    colours_ = AddColourPicker(tools, [this](TColor colour) { table_.SetColour(Grid(), colour); });
     tools.addStretch();
     AddStatusBar();
 }

@@ -3,7 +3,10 @@
 #include "app/dokument.h"
 #include "app/tables/table_content.h"
 #include "app/ui/table_pane.h"
+#include "app/ui/tool_buttons.h"
+#include "app/ui/window_hub.h"
 #include "grid/ui/cell_edi_widget.h"
+#include "widgets/tkolor.h"
 
 #include <QHBoxLayout>
 #include <QStatusBar>
@@ -40,6 +43,28 @@ QStatusBar* TableWindow::AddStatusBar()
     auto* bar = new QStatusBar(this);
     pane_->AddBelow(bar);
     return bar;
+}
+
+void TableWindow::AddSaveButton(QHBoxLayout& tools)
+{
+    WindowHub& hub = app_.Hub;
+    if (hub.SavePlan)
+        AddToolButton(tools, SaveGlyph(), "Zapisz", [&hub] { hub.SavePlan(); });
+}
+
+void TableWindow::AddPrintAndClose(QHBoxLayout& tools)
+{
+    AddToolButton(tools, StandardGlyph(QStyle::SP_FileDialogContentsView), "Drukuj", [this] { pane_->ShowPreview(); });
+    AddToolButton(tools, CloseGlyph(), "Koniec", [this] { close(); });
+}
+
+TKolor* TableWindow::AddColourPicker(QHBoxLayout& tools, std::function<void(TColor)> pick)
+{
+    auto* colours = new TKolor(this);
+    colours->setFixedSize(95, 28);
+    colours->OnAkcja = [pick = std::move(pick)](TKolor&, TColor colour) { pick(colour); };
+    tools.addWidget(colours);
+    return colours;
 }
 
 void TableWindow::Opened()

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/ui/kordat_window.h"
+#include "platform/color.h"
+
+#include <functional>
 
 class QHBoxLayout;
 class QStatusBar;
@@ -8,6 +11,7 @@ class TableContent;
 class TablePane;
 class TCellEdi;
 class TCellEdiWidget;
+class TKolor;
 
 // An editor: a modeless window of one table, a toolbar of glyph buttons over
 // the table's grid (range selection, sizing), optionally a status bar. Esc
@@ -29,6 +33,12 @@ protected:
     QHBoxLayout& BuildPane(int toolbarHeight, bool perColumn);
     // A status bar under the grid.
     QStatusBar* AddStatusBar();
+    // The toolbar's common buttons: "Zapisz" (when the plan can be saved
+    // from here) first, "Drukuj" and "Koniec" after the editor's own.
+    void AddSaveButton(QHBoxLayout& tools);
+    void AddPrintAndClose(QHBoxLayout& tools);
+    // The colour box after the buttons; a picked colour goes to `pick`.
+    TKolor* AddColourPicker(QHBoxLayout& tools, std::function<void(TColor)> pick);
     // Every opening recounts the rows, repaints every cell and focuses the grid.
     void Opened() override;
     void Reload() override;
