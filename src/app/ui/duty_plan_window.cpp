@@ -84,7 +84,7 @@ void DutyPlanWindow::Build()
             toolbar.addStretch();
             for (int v = 0; v < ViewButtonCount; ++v) {
                 QToolButton* view = AddToolButton(
-                    toolbar, ToolFace::Of(QString::number(v + 1), QString::fromUtf8(ViewHints[static_cast<std::size_t>(v)])),
+                    toolbar, ToolFace::CompactText(QString::number(v + 1), QString::fromUtf8(ViewHints[static_cast<std::size_t>(v)])),
                     [this] { RefreshLinkedViews(); });
                 view->setCheckable(true);
                 views_[static_cast<std::size_t>(v)] = view;
@@ -92,7 +92,7 @@ void DutyPlanWindow::Build()
         }
         const CommandFace& face = CommandFaces[static_cast<std::size_t>(i)];
         commands_[static_cast<std::size_t>(i)] =
-            AddToolButton(toolbar, ToolFace::Of(QString::fromUtf8(face.Text), QString::fromUtf8(face.Hint)),
+            AddToolButton(toolbar, ToolFace::CompactText(QString::fromUtf8(face.Text), QString::fromUtf8(face.Hint)),
                           [this, command] { RunCommand(command); });
     }
 

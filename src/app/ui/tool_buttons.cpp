@@ -22,7 +22,8 @@ QToolButton* MakeToolButton(QWidget* parent, const ToolFace& face, std::function
     button->setAccessibleName(face.Hint);
     if (face.Glyph.isNull()) {
         button->setText(face.Text);
-        button->setMinimumSize(std::max(ButtonSide, button->sizeHint().width()), ButtonSide);
+        if (!face.Compact)
+            button->setMinimumSize(std::max(ButtonSide, button->sizeHint().width()), ButtonSide);
     } else {
         button->setIcon(face.Glyph);
         button->setFixedSize(ButtonSide, ButtonSide);

@@ -17,15 +17,18 @@ struct ToolFace {
     QIcon Glyph;
     QString Text;
     QString Hint;
+    // A text as small as it can be, for a toolbar of many commands.
+    bool Compact = false;
 
     static ToolFace Of(const QIcon& glyph, const QString& hint) { return {glyph, QString(), hint}; }
     static ToolFace Of(const QString& text, const QString& hint) { return {QIcon(), text, hint}; }
+    static ToolFace CompactText(const QString& text, const QString& hint) { return {QIcon(), text, hint, true}; }
 };
 
 // The program's one toolbar button: flat (raised under the mouse), 28 pixels
 // high, named by its hint for screen readers, reached by Tab but not focused
 // by a click. A glyph button is 28 x 28; a text button is as wide as its
-// text, at least 28.
+// text, at least 28 (a compact one just as large as its text).
 QToolButton* MakeToolButton(QWidget* parent, const ToolFace& face, std::function<void()> onClick = {});
 // The same button, added to `bar` (whose widget owns it).
 QToolButton* AddToolButton(QBoxLayout& bar, const ToolFace& face, std::function<void()> onClick = {});
