@@ -71,7 +71,7 @@ bool TDokument::SavePlanFile(const std::string& fileName)
         ok = false; // a plan too large for the format, or no memory
     }
     if (!ok) {
-        EMerinError{ErrorCode::WriteFailed};
+        ReportError(ErrorCode::WriteFailed);
         return false;
     }
     history_.MarkSaved();
