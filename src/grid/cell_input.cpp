@@ -54,6 +54,8 @@ void TCellEdi::KeyDown(std::uint16_t& Key, TShiftState Shift)
         const Clipboard* clipboard = Host() ? Host()->SystemClipboard() : nullptr;
         if (schowekFile_ || (clipboard && clipboard->HasText())) {
             Paste();
+            if (OnPasteDone)
+                OnPasteDone(*this);
             Key = 0;
             keyConsumed_ = true;
             return;
