@@ -3,6 +3,7 @@
 #include "app/export/scratch_file.h"
 #include "grid/cell_edi.h"
 #include "grid/ui/grid_printing.h"
+#include "model/pdf_check.h"
 #include "platform/qt/qt_font.h"
 
 #include <QBuffer>
@@ -10,6 +11,7 @@
 #include <QImage>
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -34,7 +36,12 @@ bool EnsureGuiApplication(std::string& problem)
         const std::filesystem::path runtime =
             std::filesystem::temp_directory_path(ec) / ("kordat-runtime-" + std::to_string(::getuid()));
         std::filesystem::create_directories(runtime, ec);
-        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all, ec);
+        // A name anyone could have taken first: only our own real folder will do.
+        struct stat st {};
+        if (::lstat(runtime.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid())
+            std::filesystem::permissions(runtime, std::filesystem::perms::owner_all, ec);
+        else
+            ec = std::make_error_code(std::errc::permission_denied);
         if (!ec)
             qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime.string()));
     }
@@ -60,11 +67,22 @@ GridPrintOptions ExportOptions(const std::string& title, int margin)
 std::optional<std::vector<std::uint8_t>> PdfBytes(TCellEdi& grid, const std::string& title, std::string& problem)
 {
     const ScratchFile scratch(".pdf");
-    std::optional<std::vector<std::uint8_t>> bytes;
-    if (scratch.Valid() && PrintGridToPdf(grid, scratch.Path().string(), ExportOptions(title, 10)))
-        bytes = scratch.Bytes();
-    if (!bytes)
-        problem = "nie udało się narysować stron PDF";
+    if (!scratch.Valid()) {
+        problem = scratch.Problem();
+        return std::nullopt;
+    }
+    std::string cause;
+    if (!PrintGridToPdf(grid, scratch.Path().string(), ExportOptions(title, 10), cause)) {
+        problem = cause.empty() ? "nie udało się narysować stron PDF" : cause;
+        return std::nullopt;
+    }
+    auto bytes = scratch.Bytes(problem);
+    // Qt's PDF writer does not see its writes fail: a file cut short by a
+    // full disk or the file-size limit would pass for a whole one.
+    if (bytes && !PdfIsComplete(*bytes)) {
+        problem = "PDF wyszedł niepełny: " + scratch.CutCause(bytes->size());
+        return std::nullopt;
+    }
     return bytes;
 }
 
