@@ -400,6 +400,7 @@ void Tffdruk::RenderPreview()
 
 bool Tffdruk::StartJob()
 {
+    failure_.clear();
     // Without a printer (or with PDF chosen but no file named) the pages go
     // to a PDF file the user names now.
     if (printer_.outputFormat() == QPrinter::PdfFormat && printer_.outputFileName().isEmpty()) {
@@ -425,6 +426,7 @@ void Tffdruk::EndJob()
     if (!job_)
         return;
     const bool ok = job_->End();
+    failure_ = job_->Problem();
     job_.reset();
     if (askedPdfName_)
         printer_.setOutputFileName(QString());
@@ -458,6 +460,11 @@ void Tffdruk::Failed()
         }
         ClearSheetImage();
     }
+    // The cause of a PDF that could not be written (no space, the file-size
+    // limit, a read-only file) follows the message.
+    if (!failure_.empty())
+        panel4_->setText(FailedText + QStringLiteral(" ") + QString::fromStdString(failure_));
+    failure_.clear();
 }
 
 void Tffdruk::Print()

@@ -122,6 +122,8 @@ private:
     bool firstShow_ = true;
     // The PDF file name was asked for this job, not chosen in the set-up.
     bool askedPdfName_ = false;
+    // Why the last job failed (Polish, UTF-8), when it is known.
+    std::string failure_;
 
     QLineEdit* edit1_;
     QSpinBox* upDown1_;
