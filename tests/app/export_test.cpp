@@ -122,6 +122,7 @@ TEST_F(ExportTest, EveryTableAsTextHtmlAndASpreadsheetThatShowsItsCells)
         EXPECT_NE(page.find("charset=windows-1250"), std::string::npos);
         EXPECT_NE(page.find("<title>" + table.Title()), std::string::npos);
         EXPECT_NE(page.find(shown.Text), std::string::npos);
+        EXPECT_EQ(page.find(">.....<"), std::string::npos) << "empty cells empty";
 
         const fs::path xlsx = folder / (std::string(c.Name) + ".xlsx");
         ASSERT_EQ(Export(c, xlsx.string()).status, 0);

@@ -10,11 +10,33 @@
 #include <cstdlib>
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace {
 
 // The height of a line of text in a spreadsheet row at the table's sizes.
 constexpr int LinePixels = 17;
+
+// A character of the sheet's default font, about; a cell's inner room; the
+// widest column the longest text may ask for.
+constexpr int CharPixels = 7;
+constexpr int CellPadding = 5;
+constexpr int MaxColumnPixels = 400;
+
+// The characters (not bytes) of a UTF-8 text's longest line.
+int LongestLineChars(const std::string& utf8)
+{
+    int longest = 0;
+    int chars = 0;
+    for (const char c : utf8) {
+        if (c == '\n') {
+            chars = 0;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            longest = std::max(longest, ++chars);
+        }
+    }
+    return longest;
+}
 
 // The spreadsheet's colour (0xRRGGBB) of a TColor (0x00BBGGRR).
 // The library reads 0 as "no colour" and has its own value for black.
@@ -188,9 +210,10 @@ std::optional<std::vector<std::uint8_t>> TableXlsx(TCellEdi& grid, const std::st
     // The header row and column go in when the table names them, as in HTML.
     const int r0 = grid.OnTopInfo ? 0 : 1;
     const int c0 = grid.OnLeftInfo ? 0 : 1;
+    // Columns as wide as on screen, or as their longest line needs.
+    std::vector<int> widths;
     for (int col = c0; col < grid.ColCount(); ++col)
-        worksheet_set_column_pixels(sheet, static_cast<lxw_col_t>(col - c0), static_cast<lxw_col_t>(col - c0),
-                                    static_cast<std::uint32_t>(grid.ColWidth(col)), nullptr);
+        widths.push_back(grid.ColWidth(col));
     const TTekstOczka blank; // for a handler that left a cell without sub-cells
     for (int row = r0; row < grid.RowCount(); ++row) {
         const auto sheetRow = static_cast<lxw_row_t>(row - r0);
@@ -212,11 +235,16 @@ std::optional<std::vector<std::uint8_t>> TableXlsx(TCellEdi& grid, const std::st
             else
                 worksheet_write_string(sheet, sheetRow, sheetCol, text.c_str(), format);
             lines = std::max(lines, static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1);
+            int& width = widths[static_cast<std::size_t>(col - c0)];
+            width = std::max(width, std::min(LongestLineChars(text) * CharPixels + 2 * CellPadding, MaxColumnPixels));
         }
         // A row as high as on screen, or as its lines need in the sheet.
         const int height = std::max(grid.RowHeight(row), lines * LinePixels);
         worksheet_set_row_pixels(sheet, sheetRow, static_cast<std::uint32_t>(height), nullptr);
     }
+    for (std::size_t c = 0; c < widths.size(); ++c)
+        worksheet_set_column_pixels(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+                                    static_cast<std::uint32_t>(widths[c]), nullptr);
     SetUpPrinting(sheet, grid, title, pages, r0, c0);
     worksheet_freeze_panes(sheet, static_cast<lxw_row_t>(std::max(grid.FixedRows() - r0, 0)),
                            static_cast<lxw_col_t>(std::max(grid.FixedCols() - c0, 0)));
