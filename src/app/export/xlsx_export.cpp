@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <map>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -148,6 +149,24 @@ std::optional<double> NumberIn(const std::string& text)
     return std::strtod(plain.c_str(), nullptr);
 }
 
+// "4 (0)" or "5, 60": two numbers in one cell, as the limits show a limit
+// with its use and the statistics a count with its minutes.
+std::optional<std::pair<double, double>> NumberPairIn(const std::string& text)
+{
+    std::optional<double> a;
+    std::optional<double> b;
+    if (const std::size_t open = text.find(" ("); open != std::string::npos && text.back() == ')') {
+        a = NumberIn(text.substr(0, open));
+        b = NumberIn(text.substr(open + 2, text.size() - open - 3));
+    } else if (const std::size_t comma = text.find(", "); comma != std::string::npos) {
+        a = NumberIn(text.substr(0, comma));
+        b = NumberIn(text.substr(comma + 2));
+    }
+    if (a && b)
+        return std::make_pair(*a, *b);
+    return std::nullopt;
+}
+
 // A page header's text: the library reads & as a control code.
 std::string HeaderText(const std::string& titleUtf8)
 {
@@ -210,24 +229,64 @@ std::optional<std::vector<std::uint8_t>> TableXlsx(TCellEdi& grid, const std::st
     // The header row and column go in when the table names them, as in HTML.
     const int r0 = grid.OnTopInfo ? 0 : 1;
     const int c0 = grid.OnLeftInfo ? 0 : 1;
+    const TTekstOczka blank; // for a handler that left a cell without sub-cells
+    const auto content = [&](int col, int row) {
+        TTekstOczka cell(row == 0 || col == 0 ? grid.InfoKolor() : grid.OczkoKolor(), grid.DefaultJust(),
+                         grid.DefaultJustVert());
+        grid.RaiseContent(col, row, cell);
+        return cell;
+    };
+    // A data column whose every cell holds two numbers becomes two sheet
+    // columns of numbers, so that both add up; its titles go over both.
+    std::vector<bool> paired(static_cast<std::size_t>(grid.ColCount()), false);
+    for (int col = std::max(c0, grid.FixedCols()); col < grid.ColCount(); ++col) {
+        bool any = false;
+        bool all = true;
+        for (int row = grid.FixedRows(); row < grid.RowCount() && all; ++row) {
+            const std::string text = CellText(content(col, row));
+            if (text.empty() || text == ".....")
+                continue;
+            any = true;
+            all = NumberPairIn(text).has_value();
+        }
+        paired[static_cast<std::size_t>(col)] = any && all;
+    }
+    std::vector<lxw_col_t> sheetColOf(static_cast<std::size_t>(grid.ColCount()), 0);
     // Columns as wide as on screen, or as their longest line needs.
     std::vector<int> widths;
-    for (int col = c0; col < grid.ColCount(); ++col)
-        widths.push_back(grid.ColWidth(col));
-    const TTekstOczka blank; // for a handler that left a cell without sub-cells
+    for (int col = c0; col < grid.ColCount(); ++col) {
+        sheetColOf[static_cast<std::size_t>(col)] = static_cast<lxw_col_t>(widths.size());
+        if (paired[static_cast<std::size_t>(col)]) {
+            widths.push_back(std::max(grid.ColWidth(col) / 2, 40));
+            widths.push_back(std::max(grid.ColWidth(col) / 2, 40));
+        } else {
+            widths.push_back(grid.ColWidth(col));
+        }
+    }
     for (int row = r0; row < grid.RowCount(); ++row) {
         const auto sheetRow = static_cast<lxw_row_t>(row - r0);
         int lines = 1;
         for (int col = c0; col < grid.ColCount(); ++col) {
             const bool header = row < grid.FixedRows() || col < grid.FixedCols();
-            TTekstOczka cell(row == 0 || col == 0 ? grid.InfoKolor() : grid.OczkoKolor(), grid.DefaultJust(),
-                             grid.DefaultJustVert());
-            grid.RaiseContent(col, row, cell);
+            const TTekstOczka cell = content(col, row);
             const TPodoczko& first = cell.Cells.Empty() ? blank.Cells[0] : cell.Cells[0];
             const TFont& font = row == 0 || col == 0 ? grid.FontInfo() : grid.Font();
             lxw_format* format = formats.Of(first.Color, header, first.Just, first.JustVert, font);
             const std::string text = CellText(cell);
-            const auto sheetCol = static_cast<lxw_col_t>(col - c0);
+            const lxw_col_t sheetCol = sheetColOf[static_cast<std::size_t>(col)];
+            if (paired[static_cast<std::size_t>(col)]) {
+                const std::optional<std::pair<double, double>> pair = header ? std::nullopt : NumberPairIn(text);
+                for (lxw_col_t k = 0; k < 2; ++k) {
+                    if (pair)
+                        worksheet_write_number(sheet, sheetRow, sheetCol + k, k == 0 ? pair->first : pair->second,
+                                               format);
+                    else if (header && !text.empty())
+                        worksheet_write_string(sheet, sheetRow, sheetCol + k, text.c_str(), format);
+                    else
+                        worksheet_write_blank(sheet, sheetRow, sheetCol + k, format);
+                }
+                continue;
+            }
             if (text.empty() || text == ".....")
                 worksheet_write_blank(sheet, sheetRow, sheetCol, format);
             else if (const std::optional<double> number = header ? std::nullopt : NumberIn(text))
@@ -235,7 +294,7 @@ std::optional<std::vector<std::uint8_t>> TableXlsx(TCellEdi& grid, const std::st
             else
                 worksheet_write_string(sheet, sheetRow, sheetCol, text.c_str(), format);
             lines = std::max(lines, static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1);
-            int& width = widths[static_cast<std::size_t>(col - c0)];
+            int& width = widths[sheetCol];
             width = std::max(width, std::min(LongestLineChars(text) * CharPixels + 2 * CellPadding, MaxColumnPixels));
         }
         // A row as high as on screen, or as its lines need in the sheet.
