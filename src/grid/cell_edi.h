@@ -57,8 +57,6 @@ using TGrafOczkoEvent = std::function<void(TCellEdi& Sender, int x, int y, int x
 using TDrukGrafEvent =
     std::function<void(TCellEdi& Sender, int x, int y, Canvas& canvas, const TRect& rect, int colourMode)>;
 using TMyszWOczkuAkcjaEvent = std::function<void(TCellEdi& Sender, int x, int y, int xm, int ym, int Button)>;
-using TEdycjaEvent = std::function<void(TCellEdi& Sender, int x, int y, std::string& txt)>;
-using TDozwolonaEdycjaEvent = std::function<void(TCellEdi& Sender, int x, int y, bool& dozwolona)>;
 using TSchowekEvent = std::function<void(TCellEdi& Sender, int x, int y, std::string& txt, TClipStream* schowek)>;
 using TLeftTopAkcjaEvent = std::function<void(TCellEdi& Sender, int Button, TShiftState Shift)>;
 using TInfoAkcjaEvent = std::function<void(TCellEdi& Sender, int poz, int Button, TShiftState Shift)>;
@@ -81,7 +79,7 @@ class TCellEdi : public BaseGrid {
 public:
     static constexpr int MaxIl = 49999; // most data columns (rows)
     static constexpr int MaxClipboardChars = 5000000;
-    static constexpr std::uint16_t DeleteAsChar = 126; // "~": Delete for OnAkcjaEdit
+    static constexpr std::uint16_t DeleteAsChar = TypedChar::Delete;
     // The address behind the maker mark of to_html's link variant.
     static constexpr const char* MakerAddress = "https://kordat.example/";
 
@@ -97,13 +95,11 @@ public:
     TGrafOczkoEvent OnGrafOczko;
     TDrukGrafEvent OnDrukGrafOczko;
     TMyszWOczkuAkcjaEvent OnMyszWOczkuAkcja;
-    // Published for windows; the grid never raises these four.
-    TEdycjaEvent OnMaskaEdycji;
-    TEdycjaEvent OnStartEdycji;
-    TEdycjaEvent OnEdycja;
-    TDozwolonaEdycjaEvent OnDozwolonaEdycja;
     TSchowekEvent OnOczkoToClipboard;
     TSchowekEvent OnClipboardToOczko;
+    // After a paste delivered its last cell through OnClipboardToOczko: the
+    // whole paste is one change of the table.
+    std::function<void(TCellEdi& Sender)> OnPasteDone;
     TLeftTopAkcjaEvent OnLeftTopAkcja;
     TInfoAkcjaEvent OnLeftInfoAkcja;
     TInfoAkcjaEvent OnTopInfoAkcja;
@@ -212,7 +208,6 @@ public:
     void MouseLeave();
     bool KeyConsumed() const { return keyConsumed_; }
     int DragCol() const { return dragCol_; }
-    int DragRow() const { return dragRow_; }
     int MouseCol() const { return mouseCol_; }
     int MouseRow() const { return mouseRow_; }
 
@@ -239,6 +234,16 @@ public:
     void RaiseContent(int col, int row, TTekstOczka& ato);
     TClipStream& ClipStream() { return clipStream_; }
     const TClipStream& ClipStream() const { return clipStream_; }
+
+    // ---- Reading aloud (screen readers) ----
+    // Grid cell (col, row) as one line of text: a data cell's copy text
+    // (OnOczkoToClipboard, what Copy gives), or its shown sub-cell texts where
+    // the window copies nothing; a header's shown sub-cell texts. Sub-cells
+    // and lines are joined by spaces; UTF-8.
+    std::string ReadableText(int col, int row);
+    // What the fixed cells of grid cell (col, row)'s row and column say, row
+    // first: "Pon 8:45-8:55, Parter" in the duty plan; UTF-8.
+    std::string ReadableHeaders(int col, int row);
 
     // ---- Layout records (plan file's window-state block) ----
     void zapisz2005(TMerinZapis& stream, std::uint8_t marker = 1) const;

@@ -12,8 +12,8 @@
 #include <QToolButton>
 
 TeachersDutyPlanWindow::TeachersDutyPlanWindow(AppContext& app, QWidget* parent)
-    : TableViewWindow(app, HelpContextNumber, WindowId::TeachersDutyPlan, table_, QStringLiteral("Zamknij"),
-                      GridAppearanceFlags{true, false, false, false}, 40, parent),
+    : TableViewWindow(app, HelpContextNumber, WindowId::TeachersDutyPlan, QStringLiteral("Zamknij"),
+                      AppearanceScope{true, false, false, false}, 40, parent),
       table_(app.Doc)
 {
     setWindowTitle(ToQString(table_.Title()));
