@@ -27,6 +27,27 @@ std::string XmlText(const std::string& utf8);
 // The height of a line of text in a spreadsheet row at the table's sizes.
 constexpr int LinePixels = 17;
 
+// A character of the sheet's default font, about; a cell's inner room; the
+// widest column the longest text may ask for.
+constexpr int CharPixels = 7;
+constexpr int CellPadding = 5;
+constexpr int MaxColumnPixels = 400;
+
+// The characters (not bytes) of a UTF-8 text's longest line.
+int LongestLineChars(const std::string& utf8)
+{
+    int longest = 0;
+    int chars = 0;
+    for (const char c : utf8) {
+        if (c == '\n') {
+            chars = 0;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            longest = std::max(longest, ++chars);
+        }
+    }
+    return longest;
+}
+
 // The spreadsheet's colour (0xRRGGBB) of a TColor (0x00BBGGRR).
 // The library reads 0 as "no colour" and has its own value for black.
 lxw_color_t SheetColour(TColor c)
@@ -171,6 +192,24 @@ std::optional<double> NumberIn(const std::string& text)
     return std::strtod(plain.c_str(), nullptr);
 }
 
+// "4 (0)" or "5, 60": two numbers in one cell, as the limits show a limit
+// with its use and the statistics a count with its minutes.
+std::optional<std::pair<double, double>> NumberPairIn(const std::string& text)
+{
+    std::optional<double> a;
+    std::optional<double> b;
+    if (const std::size_t open = text.find(" ("); open != std::string::npos && text.back() == ')') {
+        a = NumberIn(text.substr(0, open));
+        b = NumberIn(text.substr(open + 2, text.size() - open - 3));
+    } else if (const std::size_t comma = text.find(", "); comma != std::string::npos) {
+        a = NumberIn(text.substr(0, comma));
+        b = NumberIn(text.substr(comma + 2));
+    }
+    if (a && b)
+        return std::make_pair(*a, *b);
+    return std::nullopt;
+}
+
 // A page header's text: the library reads & as a control code.
 std::string HeaderText(const std::string& titleUtf8)
 {
@@ -303,22 +342,46 @@ bool WriteSheet(TCellEdi& grid, const std::string& title, const ExportPageOption
     // The header row and column go in when the table names them, as in HTML.
     const int r0 = grid.OnTopInfo ? 0 : 1;
     const int c0 = grid.OnLeftInfo ? 0 : 1;
-    for (int col = c0; col < grid.ColCount(); ++col) {
-        if (!book.Check(worksheet_set_column_pixels(sheet, static_cast<lxw_col_t>(col - c0),
-                                                    static_cast<lxw_col_t>(col - c0),
-                                                    static_cast<std::uint32_t>(grid.ColWidth(col)), nullptr),
-                        "arkusz nie przyjął szerokości kolumny"))
-            return false;
-    }
     const TTekstOczka blank; // for a handler that left a cell without sub-cells
+    const auto content = [&](int col, int row) {
+        TTekstOczka cell(row == 0 || col == 0 ? grid.InfoKolor() : grid.OczkoKolor(), grid.DefaultJust(),
+                         grid.DefaultJustVert());
+        grid.RaiseContent(col, row, cell);
+        return cell;
+    };
+    // A data column whose every cell holds two numbers becomes two sheet
+    // columns of numbers, so that both add up; its titles go over both.
+    std::vector<bool> paired(static_cast<std::size_t>(grid.ColCount()), false);
+    for (int col = std::max(c0, grid.FixedCols()); col < grid.ColCount(); ++col) {
+        bool any = false;
+        bool all = true;
+        for (int row = grid.FixedRows(); row < grid.RowCount() && all; ++row) {
+            const std::string text = CellText(content(col, row));
+            if (text.empty() || text == ".....")
+                continue;
+            any = true;
+            all = NumberPairIn(text).has_value();
+        }
+        paired[static_cast<std::size_t>(col)] = any && all;
+    }
+    std::vector<lxw_col_t> sheetColOf(static_cast<std::size_t>(grid.ColCount()), 0);
+    // Columns as wide as on screen, or as their longest line needs.
+    std::vector<int> widths;
+    for (int col = c0; col < grid.ColCount(); ++col) {
+        sheetColOf[static_cast<std::size_t>(col)] = static_cast<lxw_col_t>(widths.size());
+        if (paired[static_cast<std::size_t>(col)]) {
+            widths.push_back(std::max(grid.ColWidth(col) / 2, 40));
+            widths.push_back(std::max(grid.ColWidth(col) / 2, 40));
+        } else {
+            widths.push_back(grid.ColWidth(col));
+        }
+    }
     for (int row = r0; row < grid.RowCount(); ++row) {
         const auto sheetRow = static_cast<lxw_row_t>(row - r0);
         int lines = 1;
         for (int col = c0; col < grid.ColCount(); ++col) {
             const bool header = row < grid.FixedRows() || col < grid.FixedCols();
-            TTekstOczka cell(row == 0 || col == 0 ? grid.InfoKolor() : grid.OczkoKolor(), grid.DefaultJust(),
-                             grid.DefaultJustVert());
-            grid.RaiseContent(col, row, cell);
+            const TTekstOczka cell = content(col, row);
             const TPodoczko& first = cell.Cells.Empty() ? blank.Cells[0] : cell.Cells[0];
             const TFont& font = row == 0 || col == 0 ? grid.FontInfo() : grid.Font();
             lxw_format* format = book.Check(formats.Of(first.Color, header, first.Just, first.JustVert, font),
@@ -326,7 +389,23 @@ bool WriteSheet(TCellEdi& grid, const std::string& title, const ExportPageOption
             if (!format)
                 return false;
             const std::string text = CellText(cell);
-            const auto sheetCol = static_cast<lxw_col_t>(col - c0);
+            const lxw_col_t sheetCol = sheetColOf[static_cast<std::size_t>(col)];
+            if (paired[static_cast<std::size_t>(col)]) {
+                const std::optional<std::pair<double, double>> pair = header ? std::nullopt : NumberPairIn(text);
+                for (lxw_col_t k = 0; k < 2; ++k) {
+                    lxw_error half;
+                    if (pair)
+                        half = worksheet_write_number(sheet, sheetRow, sheetCol + k,
+                                                      k == 0 ? pair->first : pair->second, format);
+                    else if (header && !text.empty())
+                        half = worksheet_write_string(sheet, sheetRow, sheetCol + k, text.c_str(), format);
+                    else
+                        half = worksheet_write_blank(sheet, sheetRow, sheetCol + k, format);
+                    if (!book.Check(half, "arkusz nie przyjął komórki"))
+                        return false;
+                }
+                continue;
+            }
             lxw_error written;
             if (text.empty() || text == ".....")
                 written = worksheet_write_blank(sheet, sheetRow, sheetCol, format);
@@ -337,6 +416,8 @@ bool WriteSheet(TCellEdi& grid, const std::string& title, const ExportPageOption
             if (!book.Check(written, "arkusz nie przyjął komórki"))
                 return false;
             lines = std::max(lines, static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1);
+            int& width = widths[sheetCol];
+            width = std::max(width, std::min(LongestLineChars(text) * CharPixels + 2 * CellPadding, MaxColumnPixels));
         }
         // A row as high as on screen, or as its lines need in the sheet.
         const int height = std::max(grid.RowHeight(row), lines * LinePixels);
@@ -344,6 +425,11 @@ bool WriteSheet(TCellEdi& grid, const std::string& title, const ExportPageOption
                         "arkusz nie przyjął wysokości wiersza"))
             return false;
     }
+    for (std::size_t c = 0; c < widths.size(); ++c)
+        if (!book.Check(worksheet_set_column_pixels(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+                                                    static_cast<std::uint32_t>(widths[c]), nullptr),
+                        "arkusz nie przyjął szerokości kolumny"))
+            return false;
     SetUpPrinting(sheet, grid, title, pages, r0, c0);
     worksheet_freeze_panes(sheet, static_cast<lxw_row_t>(std::max(grid.FixedRows() - r0, 0)),
                            static_cast<lxw_col_t>(std::max(grid.FixedCols() - c0, 0)));
