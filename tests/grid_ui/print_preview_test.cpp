@@ -316,7 +316,6 @@ TEST_F(PreviewTest, FitOrientationAndRepeatedHeadersChangeThePagesAtOnce)
         std::filesystem::create_directories(ArtifactsFolder() / "windows");
         preview->grab().save(
             QString::fromStdString((ArtifactsFolder() / "windows" / "print_preview_landscape.png").string()));
-        preview->TitleEdit().setText(QStringLiteral("Dyżury B"));
         QTest::keyClick(preview.get(), Qt::Key_Return);
     });
     // Page 2 has the column titles too; no page has the grid's row numbers
@@ -326,12 +325,5 @@ TEST_F(PreviewTest, FitOrientationAndRepeatedHeadersChangeThePagesAtOnce)
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Rejon 1")));
     for (const QString& page : pages)
         EXPECT_FALSE(page.contains(QRegularExpression(QStringLiteral("(^|\\n)\\s*\\d+\\s+B "))));
-    // The title typed stays with this table for the run, over the window's.
-    std::string again;
-    Show(grid, "Plan", [&] {
-        again = preview->TitleEdit().text().toStdString();
-        QTest::keyClick(preview.get(), Qt::Key_Escape);
-    });
-    EXPECT_EQ(again, "Dyżury B");
     printer.setPageOrientation(QPageLayout::Portrait);
 }

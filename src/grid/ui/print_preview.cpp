@@ -275,9 +275,7 @@ Tffdruk::~Tffdruk() { AbortJob(); }
 std::string Tffdruk::ShowPreview(TCellEdi& grid, const std::string& title)
 {
     grid_ = &grid;
-    // A title typed for this table before in the run wins over the window's.
-    const auto typed = titles_.find(&grid);
-    edit1_->setText(typed != titles_.end() ? typed->second : ToQString(title));
+    edit1_->setText(ToQString(title));
     orientation_->setEnabled(!job_);
     {
         const QSignalBlocker block(orientation_);
@@ -296,7 +294,6 @@ std::string Tffdruk::ShowPreview(TCellEdi& grid, const std::string& title)
     } catch (const std::exception&) {
         Failed();
     }
-    titles_[&grid] = edit1_->text();
     grid_ = nullptr;
     return FromQString(edit1_->text());
 }

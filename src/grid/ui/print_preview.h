@@ -4,9 +4,6 @@
 
 #include <QDialog>
 #include <QImage>
-#include <QString>
-
-#include <map>
 #include <memory>
 #include <string>
 
@@ -150,6 +147,4 @@ private:
     QComboBox* fit_;
     QCheckBox* repeatHeaders_;
     QCheckBox* gridLabels_;
-    // The title last left in the preview for each table, for the run.
-    std::map<const TCellEdi*, QString> titles_;
 };
