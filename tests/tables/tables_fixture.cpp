@@ -33,7 +33,7 @@ TDokument SmallPlan()
         doc.Szkola.Nauczle[static_cast<std::size_t>(t)].DutyMinutesLimit = 100;
         doc.Szkola.Nauczle[static_cast<std::size_t>(t)].Colour = static_cast<TColor>(0x101010 * (t + 1));
     }
-    doc.Ogolne().Modified = 0;
+    doc.StartHistory();
     return doc;
 }
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string_view>
 #include <tuple>
@@ -143,6 +144,70 @@ std::string CellText(const TTekstOczka& cell)
     return XmlText(Cp1250ToUtf8(text));
 }
 
+// The number a cell's text reads as: digits with an optional sign and one
+// decimal comma or point; none for anything else (a name, "7:50", "3/5").
+std::optional<double> NumberIn(const std::string& text)
+{
+    std::size_t i = text.size() > 1 && text[0] == '-' ? 1 : 0;
+    if (i == text.size() || text.size() > 15)
+        return std::nullopt;
+    std::string plain = text.substr(0, i);
+    bool digits = false;
+    bool separator = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digits = true;
+            plain += c;
+        } else if ((c == ',' || c == '.') && digits && !separator && i + 1 < text.size()) {
+            separator = true;
+            plain += '.';
+        } else {
+            return std::nullopt;
+        }
+    }
+    return std::strtod(plain.c_str(), nullptr);
+}
+
+// A page header's text: the library reads & as a control code.
+std::string HeaderText(const std::string& titleUtf8)
+{
+    std::string header = "&C";
+    for (const char c : titleUtf8) {
+        if (c == '&')
+            header += '&';
+        header += c;
+    }
+    return header;
+}
+
+void SetUpPrinting(lxw_worksheet* sheet, TCellEdi& grid, const std::string& title, const ExportPageOptions& pages,
+                   int r0, int c0)
+{
+    constexpr std::uint8_t PaperA4 = 9;
+    constexpr double MarginInches = ExportMarginMm / 25.4;
+    worksheet_set_paper(sheet, PaperA4);
+    worksheet_set_margins(sheet, MarginInches, MarginInches, MarginInches + 0.2, MarginInches);
+    bool landscape = pages.Orientation == PageOrientation::Landscape;
+    if (pages.Orientation == PageOrientation::Auto)
+        landscape = PlanExportPages(grid, pages, 1, 96).Landscape;
+    if (landscape)
+        worksheet_set_landscape(sheet);
+    else
+        worksheet_set_portrait(sheet);
+    if (pages.Fit == PrintFit::Width)
+        worksheet_fit_to_pages(sheet, 1, 0);
+    else if (pages.Fit == PrintFit::Page)
+        worksheet_fit_to_pages(sheet, 1, 1);
+    const std::string header = HeaderText(XmlText(Cp1250ToUtf8(title)));
+    if (header.size() <= 255)
+        worksheet_set_header(sheet, header.c_str());
+    if (grid.FixedRows() - r0 > 0)
+        worksheet_repeat_rows(sheet, 0, static_cast<lxw_row_t>(grid.FixedRows() - r0 - 1));
+    if (grid.FixedCols() - c0 > 0)
+        worksheet_repeat_columns(sheet, 0, static_cast<lxw_col_t>(grid.FixedCols() - c0 - 1));
+}
+
 // The library prints its own errors (English, "[ERROR]...") on standard
 // error; they are ours to tell, in Polish, so they go nowhere meanwhile.
 class QuietStandardError {
@@ -225,7 +290,7 @@ private:
 
 // The table as the workbook's one sheet; false (the problem set) when the
 // library refuses anything.
-bool WriteSheet(TCellEdi& grid, const std::string& title, WorkbookWriter& book)
+bool WriteSheet(TCellEdi& grid, const std::string& title, const ExportPageOptions& pages, WorkbookWriter& book)
 {
     lxw_worksheet* sheet = book.Check(workbook_add_worksheet(book.Book(), SheetName(Cp1250ToUtf8(title)).c_str()),
                                       "arkusz nie przyjął nazwy arkusza");
@@ -260,9 +325,13 @@ bool WriteSheet(TCellEdi& grid, const std::string& title, WorkbookWriter& book)
                 return false;
             const std::string text = CellText(cell);
             const auto sheetCol = static_cast<lxw_col_t>(col - c0);
-            const lxw_error written = text.empty()
-                                          ? worksheet_write_blank(sheet, sheetRow, sheetCol, format)
-                                          : worksheet_write_string(sheet, sheetRow, sheetCol, text.c_str(), format);
+            lxw_error written = LXW_NO_ERROR;
+            if (text.empty() || text == ".....")
+                written = worksheet_write_blank(sheet, sheetRow, sheetCol, format);
+            else if (const std::optional<double> number = header ? std::nullopt : NumberIn(text))
+                written = worksheet_write_number(sheet, sheetRow, sheetCol, *number, format);
+            else
+                written = worksheet_write_string(sheet, sheetRow, sheetCol, text.c_str(), format);
             if (!book.Check(written, "arkusz nie przyjął komórki"))
                 return false;
             lines = std::max(lines, static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1);
@@ -273,6 +342,7 @@ bool WriteSheet(TCellEdi& grid, const std::string& title, WorkbookWriter& book)
                         "arkusz nie przyjął wysokości wiersza"))
             return false;
     }
+    SetUpPrinting(sheet, grid, title, pages, r0, c0);
     worksheet_freeze_panes(sheet, static_cast<lxw_row_t>(std::max(grid.FixedRows() - r0, 0)),
                            static_cast<lxw_col_t>(std::max(grid.FixedCols() - c0, 0)));
     return true;
@@ -280,7 +350,8 @@ bool WriteSheet(TCellEdi& grid, const std::string& title, WorkbookWriter& book)
 
 } // namespace
 
-std::optional<std::vector<std::uint8_t>> TableXlsx(TCellEdi& grid, const std::string& title, std::string& problem)
+std::optional<std::vector<std::uint8_t>> TableXlsx(TCellEdi& grid, const std::string& title,
+                                                   const ExportPageOptions& pages, std::string& problem)
 {
     // The library writes a file: it is written aside and its bytes taken, so
     // the caller saves them safely over the target.
@@ -293,7 +364,7 @@ std::optional<std::vector<std::uint8_t>> TableXlsx(TCellEdi& grid, const std::st
     {
         const QuietStandardError quiet;
         WorkbookWriter book(scratch, problem);
-        if (!book.Ok() || !WriteSheet(grid, title, book))
+        if (!book.Ok() || !WriteSheet(grid, title, pages, book))
             return std::nullopt;
         if (!book.Close()) {
             problem += ": " + scratch.CutCause(0);

@@ -54,6 +54,10 @@ void MicroPlanTable::Bind(TCellEdi& grid)
         if (ShowsBan(SlotAt(x, y)))
             DrawBanSign(sender, x, y, x0, y0);
     };
+    grid.OnDrukGrafOczko = [this](TCellEdi& sender, int x, int y, Canvas& canvas, const TRect& rect, int mode) {
+        if (ShowsBan(SlotAt(x, y)))
+            PrintBanSign(sender, y, canvas, rect, mode);
+    };
     CopyShownTexts(grid);
     Refresh(grid);
 }
@@ -222,10 +226,11 @@ bool MicroPlanTable::ToggleDutyBans(TCellEdi& grid)
             continue;
         std::uint8_t& ban = teacher.Availability[static_cast<std::size_t>(s)].Mark;
         ban = ban != 0 ? 0 : 1;
-        doc_.Ogolne().Modified = 1;
         grid.OdswiezCell(x, y);
         changed = true;
     }
+    if (changed)
+        doc_.CommitStep(Utf8ToCp1250("Zakaz dyżuru"));
     return changed;
 }
 

@@ -25,6 +25,10 @@ void TeachersDutyPlanTable::Bind(TCellEdi& grid)
         if (x >= 0 && y >= 0 && x < doc_.Szkola.TeacherCount() && BannedAt(doc_.Szkola.Nauczle[static_cast<std::size_t>(x)], y))
             DrawBanSign(sender, x, y, x0, y0);
     };
+    grid.OnDrukGrafOczko = [this](TCellEdi& sender, int x, int y, Canvas& canvas, const TRect& rect, int mode) {
+        if (x >= 0 && y >= 0 && x < doc_.Szkola.TeacherCount() && BannedAt(doc_.Szkola.Nauczle[static_cast<std::size_t>(x)], y))
+            PrintBanSign(sender, y, canvas, rect, mode);
+    };
     CopyShownTexts(grid);
     Refresh(grid);
 }

@@ -42,7 +42,7 @@ void Tffdrejon::Build()
     });
     if (hub.Grids.ShowPreview)
         SpeedButton4 = AddToolButton(tools, StandardGlyph(QStyle::SP_FileDialogContentsView), "Drukuj",
-                                     [this, &hub] { hub.Grids.ShowPreview(Grid(), "Merin", this); });
+                                     [this, &hub] { hub.Grids.ShowPreview(Grid(), FromQString(windowTitle()), this); });
     SpeedButton5 = AddToolButton(tools, CloseGlyph(), "Koniec", [this] { close(); });
     Kolor1 = new TKolor(this);
     Kolor1->setFixedSize(95, 28);

@@ -214,7 +214,7 @@ void DutyPlanWindow::RunCommand(Command command)
             grid_->viewport()->update();
         return;
     case Print:
-        CallSlot(app_.Hub.Grids.ShowPreview, grid, std::string("Merin"), this);
+        CallSlot(app_.Hub.Grids.ShowPreview, grid, FromQString(windowTitle()), this);
         return;
     case Close:
     case CommandCount: close(); return;

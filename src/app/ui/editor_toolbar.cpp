@@ -29,7 +29,10 @@ QToolButton* AddToolButton(QHBoxLayout& layout, const QIcon& glyph, const char* 
     button->setFixedSize(28, 28);
     button->setIcon(glyph);
     button->setToolTip(QString::fromUtf8(hint));
-    button->setFocusPolicy(Qt::NoFocus);
+    // A glyph says nothing to a screen reader: the hint is its name. Tab
+    // reaches it (a click leaves the focus in the grid).
+    button->setAccessibleName(QString::fromUtf8(hint));
+    button->setFocusPolicy(Qt::TabFocus);
     QObject::connect(button, &QToolButton::clicked, button, [onClick = std::move(onClick)] { onClick(); });
     layout.addWidget(button);
     return button;

@@ -17,6 +17,7 @@
 #include "app/ui/svg_icon.h"
 #include "app/ui/teachers_duty_plan_window.h"
 #include "app/ui/variant_list_dialog.h"
+#include "app/ui/window_accessibility.h"
 #include "grid/ui/print_preview.h"
 #include "grid/ui/table_dialogs.h"
 #include "model/errors.h"
@@ -115,6 +116,7 @@ int RunKordat(int argc, char** argv)
     // The menu entry's icon (packaging/kordat.svg) on every window.
     QApplication::setWindowIcon(SvgIcon(QStringLiteral(":/icons/kordat.svg")));
     LoadPolishTranslations(app);
+    InstallWindowAccessibility();
     QtBusyCursor busyCursor;
     SetBusyCursor(&busyCursor);
 

@@ -33,7 +33,7 @@ void Tffdnaucz::Build()
     WindowHub& hub = app_.Hub;
     if (hub.Grids.ShowPreview)
         SpeedButton1 = AddToolButton(tools, StandardGlyph(QStyle::SP_FileDialogContentsView), "Drukuj",
-                                     [this, &hub] { hub.Grids.ShowPreview(Grid(), "Merin", this); });
+                                     [this, &hub] { hub.Grids.ShowPreview(Grid(), FromQString(windowTitle()), this); });
     SpeedButton2 = AddToolButton(tools, CloseGlyph(), "Koniec", [this] { close(); });
     tools.addStretch();
 

@@ -26,7 +26,7 @@ void Tffdmomenty::Build()
                                  [this] { table_.NameAsInTimetable(Grid()); });
     if (hub.Grids.ShowPreview)
         SpeedButton3 = AddToolButton(tools, StandardGlyph(QStyle::SP_FileDialogContentsView), "Drukuj",
-                                     [this, &hub] { hub.Grids.ShowPreview(Grid(), "Merin", this); });
+                                     [this, &hub] { hub.Grids.ShowPreview(Grid(), FromQString(windowTitle()), this); });
     SpeedButton4 = AddToolButton(tools, CloseGlyph(), "Koniec", [this] { close(); });
     Kolor1 = new TKolor(this);
     Kolor1->setFixedSize(95, 28);

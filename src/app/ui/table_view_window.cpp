@@ -5,6 +5,7 @@
 #include "app/ui/view_window_parts.h"
 #include "app/ui/window_hub.h"
 #include "grid/ui/cell_edi_widget.h"
+#include "platform/qt/qt_text.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -66,3 +67,5 @@ void TableViewWindow::ShowView()
     EnsureBuilt();
     ::ShowView(*this, *grid_);
 }
+
+std::string TableViewWindow::PrintTitle() const { return FromQString(windowTitle()); }

@@ -31,8 +31,8 @@ protected:
     virtual void InstallEvents(TCellEdi& grid) {}
     // Whether Esc in the grid closes the view (and goes no further).
     virtual bool EscapeCloses() const { return false; }
-    // The title a printout carries, Windows-1250.
-    virtual std::string PrintTitle() const { return "Merin"; }
+    // The title a printout carries, Windows-1250: the window's own.
+    virtual std::string PrintTitle() const;
 
     TCellEdi& Grid();
     // Shows the view when hidden, repaints it when shown; the grid takes the focus.

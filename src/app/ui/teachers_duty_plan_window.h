@@ -14,6 +14,9 @@ public:
     void ShowTeachersDutyPlan(int teacher, int moment);
 
 protected:
+    // "Drukuj karty nauczycieli" and "Kalendarz dyżurów" (the teacher in the
+    // cursor's column, or all of them).
+    bool AddPanelItems(QHBoxLayout& panel) override;
     void InstallEvents(TCellEdi& grid) override;
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid/print_layout.h"
+
 #include <memory>
 #include <string>
 
@@ -26,6 +28,7 @@ struct GridPrintOptions {
     bool TopHeaders = true;
     int ColourMode = 1; // ColourModes
     bool RepeatTitle = false;
+    PrintExtras Extras; // fit, repeated headers, grid labels, placeholders
 };
 
 // A print job on a QPrinter (a real printer or a PDF file) that tables are
@@ -75,10 +78,8 @@ private:
 };
 
 // Prints the whole table into a PDF file (A4, high resolution); false when
-// the file could not be written, with the cause (Polish) in `problem` when
-// one is known.
+// the file could not be written.
 bool PrintGridToPdf(TCellEdi& grid, const std::string& path, const GridPrintOptions& options);
-bool PrintGridToPdf(TCellEdi& grid, const std::string& path, const GridPrintOptions& options, std::string& problem);
 
 // The whole table on one image at screen size, drawn as a printed page is
 // (title above, margins around); a null image when it would be larger than
