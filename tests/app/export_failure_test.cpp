@@ -147,12 +147,12 @@ TEST_F(ExportFailureTest, AnExportCutShortIsNeverReportedAsSaved)
         const char* Target;
         std::vector<std::string> Environment;
         std::function<bool()> Prepare;
-        const char* Cause;
+        const char* Cause; // none: the export needs no temporary file and succeeds
     };
     const Case cases[] = {
         {"PDF under a file-size limit", "plan.pdf", {}, sizeLimit, "limit rozmiaru pliku"},
         {"XLSX under a file-size limit", "plan.xlsx", {}, sizeLimit, "limit rozmiaru pliku"},
-        {"PDF with a full temporary folder", "plan.pdf", smallTmp, fullScratch, "brak miejsca"},
+        {"PDF with a full temporary folder", "plan.pdf", smallTmp, fullScratch, nullptr},
         {"XLSX with a full temporary folder", "plan.xlsx", smallTmp, fullScratch, "brak miejsca"},
     };
     int skipped = 0;
@@ -166,11 +166,16 @@ TEST_F(ExportFailureTest, AnExportCutShortIsNeverReportedAsSaved)
             ++skipped; // no mount namespace here
             continue;
         }
+        EXPECT_EQ(run.Err.find("ERROR"), std::string::npos) << run.Err;
+        if (!c.Cause) {
+            EXPECT_EQ(run.Status, 0) << run.Err;
+            EXPECT_TRUE(PdfIsComplete(ReadFile(target)));
+            continue;
+        }
         EXPECT_EQ(run.Status, 1) << run.Err;
         EXPECT_EQ(ReadFile(target), GoodOldFile);
         EXPECT_NE(run.Err.find("„" + target.string() + "”"), std::string::npos) << run.Err;
         EXPECT_NE(run.Err.find(c.Cause), std::string::npos) << run.Err;
-        EXPECT_EQ(run.Err.find("ERROR"), std::string::npos) << run.Err;
         EXPECT_EQ(run.Err.find("Zapisano"), std::string::npos) << run.Err;
         EXPECT_TRUE(fs::is_empty(scratch)) << "the scratch files are gone";
     }

@@ -103,9 +103,10 @@ std::string StemOf(const std::string& path) { return std::filesystem::path(path)
 
 bool SaveBytes(const std::string& path, const std::string& text, CliStreams& io)
 {
-    if (WriteFileSafely(path, std::vector<std::uint8_t>(text.begin(), text.end())))
+    const FileWriteResult written = WriteFileSafely(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+    if (written)
         return true;
-    ReportFileError(io.Err, "plik wynikowy", path, "nie udało się zapisać pliku");
+    ReportFileError(io.Err, "plik wynikowy", path, WriteProblemText(written) + "; plik, jeśli był, pozostał bez zmian");
     return false;
 }
 

@@ -240,7 +240,7 @@ void SetUpPrinting(lxw_worksheet* sheet, TCellEdi& grid, const std::string& titl
         worksheet_fit_to_pages(sheet, 1, 0);
     else if (pages.Fit == PrintFit::Page)
         worksheet_fit_to_pages(sheet, 1, 1);
-    const std::string header = HeaderText(Cp1250ToUtf8(title));
+    const std::string header = HeaderText(XmlText(Cp1250ToUtf8(title)));
     if (header.size() <= 255)
         worksheet_set_header(sheet, header.c_str());
     if (grid.FixedRows() - r0 > 0)
@@ -406,7 +406,7 @@ bool WriteSheet(TCellEdi& grid, const std::string& title, const ExportPageOption
                 }
                 continue;
             }
-            lxw_error written;
+            lxw_error written = LXW_NO_ERROR;
             if (text.empty() || text == ".....")
                 written = worksheet_write_blank(sheet, sheetRow, sheetCol, format);
             else if (const std::optional<double> number = header ? std::nullopt : NumberIn(text))

@@ -135,12 +135,6 @@ void GridPrintJob::Abort()
 
 bool PrintGridToPdf(TCellEdi& grid, const std::string& path, const GridPrintOptions& options)
 {
-    std::string problem;
-    return PrintGridToPdf(grid, path, options, problem);
-}
-
-bool PrintGridToPdf(TCellEdi& grid, const std::string& path, const GridPrintOptions& options, std::string& problem)
-{
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QFile::decodeName(path.c_str()));
@@ -148,14 +142,10 @@ bool PrintGridToPdf(TCellEdi& grid, const std::string& path, const GridPrintOpti
     // Readers show the document title; the table's title names it, not its path.
     printer.setDocName(ToQString(options.Title));
     GridPrintJob job(printer);
-    if (!job.Ok()) {
-        problem = job.Problem();
+    if (!job.Ok())
         return false;
-    }
     const int printed = job.PrintTable(grid, options);
-    const bool ended = job.End();
-    problem = job.Problem();
-    return ended && printed > 0 && QFile::exists(QFile::decodeName(path.c_str()));
+    return job.End() && printed > 0 && QFile::exists(QFile::decodeName(path.c_str()));
 }
 
 QImage RenderGridImage(TCellEdi& grid, const GridPrintOptions& options)

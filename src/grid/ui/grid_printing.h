@@ -78,10 +78,8 @@ private:
 };
 
 // Prints the whole table into a PDF file (A4, high resolution); false when
-// the file could not be written, with the cause (Polish) in `problem` when
-// one is known.
+// the file could not be written.
 bool PrintGridToPdf(TCellEdi& grid, const std::string& path, const GridPrintOptions& options);
-bool PrintGridToPdf(TCellEdi& grid, const std::string& path, const GridPrintOptions& options, std::string& problem);
 
 // The whole table on one image at screen size, drawn as a printed page is
 // (title above, margins around); a null image when it would be larger than
