@@ -1,6 +1,7 @@
 #include "app/ui/rtf_reader.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
 #include <QFile>
 #include <QTextLayout>
 #include <QTextBlock>
@@ -281,4 +282,22 @@ TEST(RtfReader, WhatReachesTheLayoutIsBounded)
     }
     QTextDocument shipped;
     EXPECT_TRUE(ReadRtf(ShippedText(), shipped));
+}
+
+// Every seed of the RTF fuzzer and every input it ever stopped on is read
+// and laid out as the information window lays it out.
+TEST(RtfReader, FuzzInputsReadAndLayOut)
+{
+    QDir folder(QStringLiteral(KORDAT_FUZZ_RTF));
+    const QStringList files = folder.entryList(QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QTextDocument document;
+        ReadRtf(file.readAll(), document);
+        document.setTextWidth(560);
+        EXPECT_GT(document.documentLayout()->documentSize().height(), 0);
+    }
 }
