@@ -5,6 +5,7 @@
 #include "grid/ui/print_preview.h"
 #include "platform/qt/qt_color.h"
 #include "platform/qt/qt_font.h"
+#include "model/safe_file.h"
 #include "platform/qt/qt_printer.h"
 
 #include "support/pdf_probe.h"
@@ -25,6 +26,9 @@
 #include <QTest>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/resource.h>
 #include <memory>
 #include <string>
 
@@ -326,4 +330,34 @@ TEST_F(PreviewTest, FitOrientationAndRepeatedHeadersChangeThePagesAtOnce)
     for (const QString& page : pages)
         EXPECT_FALSE(page.contains(QRegularExpression(QStringLiteral("(^|\\n)\\s*\\d+\\s+B "))));
     printer.setPageOrientation(QPageLayout::Portrait);
+}
+
+// A PDF cut short (here by the file-size limit) is never left in place of
+// the old file: the print fails, says why, and the old file stays.
+TEST_F(PreviewTest, APdfCutShortLeavesTheOldFileAndSaysWhy)
+{
+    IgnoreFileSizeLimitSignal();
+    const std::string old = "stary plik";
+    {
+        std::ofstream out(pdf, std::ios::binary);
+        out << old;
+    }
+    TCellEdi grid;
+    MakeTable(grid, "A", 60);
+    Show(grid, "A", [&] {
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit tight = saved;
+        tight.rlim_cur = 4096;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+        preview->Print();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        EXPECT_FALSE(preview->JobOpen());
+        EXPECT_TRUE(preview->Status().text().contains(QStringLiteral("limit rozmiaru pliku")))
+            << preview->Status().text().toStdString();
+    });
+    std::ifstream in(pdf, std::ios::binary);
+    const std::string now{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(now, old);
+    EXPECT_EQ(printer.outputFileName(), QString::fromStdString(pdf));
 }
