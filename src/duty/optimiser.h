@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -22,9 +23,16 @@ class TSzkola;
 // ones kept as rows; past the time limit the best plan found is given with
 // the proven bounds.
 
+// The three objectives, solved in this order.
+enum class OptimiserStage {
+    Cells = 1, // the most filled cells
+    Fairness = 2, // the smallest largest share of a minutes limit
+    Strength = 3, // the largest total strength
+};
+
 // Where the search is, for a progress indication.
 struct OptimiserProgress {
-    int Stage = 1; // 1 filled cells, 2 fairness, 3 strength
+    OptimiserStage Stage = OptimiserStage::Cells;
     double Seconds = 0; // since the start
     bool HasSolution = false;
     double Objective = 0; // the stage's objective of the best plan so far
@@ -41,11 +49,15 @@ struct OptimiserSettings {
 
 // One objective of the result: its value, the best value any plan can reach
 // as far as the search proved it, and whether the value is proven optimal.
+// A stage cut short before its first linear solve ended, or never started,
+// proves no bound: BoundKnown is false and Bound means nothing.
 struct OptimisedObjective {
     double Value = 0;
     double Bound = 0;
+    bool BoundKnown = false;
     bool Proven = false;
-    // |Bound - Value| relative to |Value| (0 when proven; 0 for two zeros).
+    // |Bound - Value| relative to |Value| (0 when proven; 0 for two zeros;
+    // 1 when no bound is known).
     double Gap() const;
 };
 
@@ -59,6 +71,7 @@ struct OptimisedEntry {
 enum class OptimiserStatus {
     Done, // the result is the best plan found (see Optimal())
     DataDoesNotFit, // the duty data does not match the week; nothing was done
+    TooLarge, // the program would need more memory than the optimiser allows; nothing was done
 };
 
 struct OptimiserResult {
@@ -71,10 +84,18 @@ struct OptimiserResult {
     OptimisedObjective Strength; // total strength of the entries
     bool StoppedByUser = false;
     double Seconds = 0;
+    // Where the time went: building the program, then the three stages.
+    std::array<double, 4> StageSeconds{};
 
     // All three objectives proven optimal.
     bool Optimal() const { return Filled.Proven && MaxShare.Proven && Strength.Proven; }
 };
+
+// The most (teacher, cell) pairs the optimiser takes on: beyond it the
+// solver's memory passes 1 GB (measured: about 1 KB a pair at the largest
+// schools a plan file can hold); the result is then TooLarge and a smaller
+// selection is needed.
+constexpr int LargestOptimisedProgram = 600000;
 
 // Reads the plan only; Apply writes the result.
 OptimiserResult OptimiseDuties(const TSzkola& school, const TDyzurowanie& duty, SelectionWalk& selection,

@@ -239,8 +239,8 @@ TEST(Optimiser, StoppedFromItsProgressReportItGivesTheValidPlanFoundSoFar)
         settings.WeakToo = true;
         int calls = 0;
         settings.Progress = [&calls](const OptimiserProgress& progress) {
-            EXPECT_GE(progress.Stage, 1);
-            EXPECT_LE(progress.Stage, 3);
+            EXPECT_GE(static_cast<int>(progress.Stage), 1);
+            EXPECT_LE(static_cast<int>(progress.Stage), 3);
             ++calls;
             return false;
         };

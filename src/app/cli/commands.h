@@ -8,6 +8,7 @@ CliCommand AddConvertCommand(CLI::App& app);
 CliCommand AddNewCommand(CLI::App& app);
 CliCommand AddFillCommand(CLI::App& app);
 CliCommand AddOptimiseCommand(CLI::App& app);
+CliCommand AddAdviseCommand(CLI::App& app);
 CliCommand AddDiagnoseCommand(CLI::App& app);
 CliCommand AddCandidatesCommand(CLI::App& app);
 CliCommand AddInfoCommand(CLI::App& app);
@@ -16,6 +17,6 @@ CliCommand AddExportCommand(CLI::App& app);
 
 // In the order of the help.
 inline constexpr CommandFactory AllCommands[] = {
-    AddConvertCommand,  AddNewCommand,        AddFillCommand, AddOptimiseCommand, AddDiagnoseCommand,
+    AddConvertCommand,  AddNewCommand,        AddFillCommand, AddOptimiseCommand, AddAdviseCommand, AddDiagnoseCommand,
     AddCandidatesCommand, AddInfoCommand,     AddReportCommand, AddExportCommand,
 };
