@@ -91,10 +91,11 @@ struct OptimiserResult {
     bool Optimal() const { return Filled.Proven && MaxShare.Proven && Strength.Proven; }
 };
 
-// The most (teacher, cell) pairs the optimiser takes on: beyond it the
-// solver's memory passes 1 GB (measured: about 1 KB a pair at the largest
-// schools a plan file can hold); the result is then TooLarge and a smaller
-// selection is needed.
+// The most columns the optimiser's largest program (the strength stage's)
+// may have; beyond it the result is TooLarge and a smaller selection is
+// needed, so that the solver's memory stays well within 1 GB. Measured: the
+// 250-teacher, 6,120-cell school with weak candidates stays under 200 MB in
+// all.
 constexpr int LargestOptimisedProgram = 600000;
 
 // Reads the plan only; Apply writes the result.
