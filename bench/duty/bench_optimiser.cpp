@@ -3,6 +3,7 @@
 #include "duty/limit_advisor.h"
 #include "duty/optimiser.h"
 #include "duty/selection_walk.h"
+#include "model/indices.h"
 #include "model/plan_kind.h"
 
 #include "bench_plan.h"
@@ -107,10 +108,11 @@ void Optimise(benchmark::State& state, const BenchPlan& p, bool weakToo)
     state.counters["strength"] = result.Strength.Value;
     state.counters["optimal"] = result.Optimal() ? 1 : 0;
     state.counters["gap"] = std::max({result.Filled.Gap(), result.MaxShare.Gap(), result.Strength.Gap()});
+    const auto stage = [&result](OptimiserStage s) { return result.StageSeconds[static_cast<std::size_t>(s)]; };
     state.counters["build_s"] = result.StageSeconds[0];
-    state.counters["cells_s"] = result.StageSeconds[1];
-    state.counters["fairness_s"] = result.StageSeconds[2];
-    state.counters["strength_s"] = result.StageSeconds[3];
+    state.counters["cells_s"] = stage(OptimiserStage::Cells);
+    state.counters["fairness_s"] = stage(OptimiserStage::Fairness);
+    state.counters["strength_s"] = stage(OptimiserStage::Strength);
 }
 
 // The limits advisor over the whole table.

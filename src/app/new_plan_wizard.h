@@ -3,6 +3,7 @@
 #include "duty/new_plan.h"
 
 #include <functional>
+#include <string>
 
 class TDokument;
 
@@ -40,6 +41,7 @@ public:
     bool CanSave() const { return rebuild_.Created; }
     RescueOffer& Offer() { return rebuild_.Offer; }
     const RescueOffer& Offer() const { return rebuild_.Offer; }
+    const NewPlanRebuild& State() const { return rebuild_; }
 
 private:
     void Rebuild(TDokument& doc);
@@ -48,3 +50,9 @@ private:
     // A timetable was read and no save has followed it.
     bool unsaved_ = false;
 };
+
+// The warning the wizard shows before "Zapisz" when its rescue by position
+// would give limits, duties or area rooms to other teachers or rooms than
+// their names say (UTF-8); empty when the names agree or nothing that
+// depends on them can be rescued. It points to "Aktualizuj plan lekcji".
+std::string PositionMismatchWarning(const NewPlanRebuild& rebuild);

@@ -18,7 +18,8 @@ constexpr int StrengthBothInArea = 20 + 10 * Presence::BothInArea;
 
 } // namespace
 
-DutyProgram::DutyProgram(const TSzkola& school, const TDyzurowanie& duty, std::vector<DutyCell> cells, bool weakToo)
+DutyProgram::DutyProgram(const TSzkola& school, const TDyzurowanie& duty, std::vector<DutyCell> cells, bool weakToo,
+    const std::vector<OptimisedEntry>& preferred)
     : school_(school), duty_(duty), cells_(std::move(cells))
 {
     ComputeTeacherLoad(school, duty, load_);
@@ -42,7 +43,22 @@ DutyProgram::DutyProgram(const TSzkola& school, const TDyzurowanie& duty, std::v
             const int t = entry.Teacher;
             pairsOfTeacher_[static_cast<std::size_t>(t)].push_back(static_cast<int>(pairs_.size()));
             pairsOfCell[c].push_back(static_cast<int>(pairs_.size()));
-            pairs_.push_back({t, static_cast<int>(c), entry.Strength, entry.Weak == 0 && entry.Strength >= StrengthBothInArea});
+            pairs_.push_back(
+                {t, static_cast<int>(c), entry.Strength, entry.Weak == 0 && entry.Strength >= StrengthBothInArea, false});
+        }
+    }
+    for (const OptimisedEntry& e : preferred) {
+        if (e.Area < 0 || e.Area >= duty.AreaCount() || e.Moment < 0 || e.Moment >= duty.MomentCount())
+            continue;
+        const int c = cellAt[static_cast<std::size_t>(e.Moment * duty.AreaCount() + e.Area)];
+        if (c < 0)
+            continue;
+        for (int p : pairsOfCell[static_cast<std::size_t>(c)]) {
+            DutyPair& pair = pairs_[static_cast<std::size_t>(p)];
+            if (pair.Teacher == e.Teacher && !pair.Preferred) {
+                pair.Preferred = true;
+                ++preferredPairs_;
+            }
         }
     }
     // Consecutive moments of one day in one area: a run of duties.
@@ -98,11 +114,11 @@ DutyProgram::DutyProgram(const TSzkola& school, const TDyzurowanie& duty, std::v
         const auto at = std::lower_bound(list.begin(), list.end(), pairs_[p].Teacher) - list.begin();
         slotOfPair_[p] = firstSlot[g] + static_cast<int>(at);
     }
-    // Pairs of several-cell groups whose cell matters: those with strength
-    // and those of a run.
+    // Pairs of several-cell groups whose cell matters: those with strength,
+    // those of a run and the preferred ones.
     std::vector<char> matters(pairs_.size(), 0);
     for (std::size_t p = 0; p < pairs_.size(); ++p)
-        matters[p] = pairs_[p].Strength > 0 ? 1 : 0;
+        matters[p] = pairs_[p].Strength > 0 || pairs_[p].Preferred ? 1 : 0;
     for (const Neighbours& n : neighbours_)
         matters[static_cast<std::size_t>(n.First)] = matters[static_cast<std::size_t>(n.Second)] = 1;
     ownColumn_.assign(pairs_.size(), -1);
@@ -180,6 +196,14 @@ int DutyProgram::Chosen(const std::vector<double>& x)
     return static_cast<int>(std::count_if(x.begin(), x.end(), [](double v) { return v > 0.5; }));
 }
 
+int DutyProgram::PreferredChosen(const std::vector<double>& x) const
+{
+    int n = 0;
+    for (int p = 0; p < PairCount(); ++p)
+        n += pairs_[static_cast<std::size_t>(p)].Preferred && x[static_cast<std::size_t>(p)] > 0.5 ? 1 : 0;
+    return n;
+}
+
 int DutyProgram::StrengthColumn(int p) const
 {
     const auto i = static_cast<std::size_t>(p);
@@ -191,29 +215,38 @@ int DutyProgram::StrengthColumn(int p) const
 void DutyProgram::AddSlotColumns(MipProblem& program, DutyObjective objective) const
 {
     std::vector<double> cost(slots_.size(), objective == DutyObjective::Cells ? 1.0 : 0.0);
-    if (objective == DutyObjective::Strength) {
+    if (objective == DutyObjective::Strength || objective == DutyObjective::Preferred) {
         for (int p = 0; p < PairCount(); ++p) {
-            if (ownColumn_[static_cast<std::size_t>(p)] < 0 && StrengthColumn(p) >= 0)
-                cost[static_cast<std::size_t>(StrengthColumn(p))] = PairAt(p).Strength;
+            if (ownColumn_[static_cast<std::size_t>(p)] < 0 && StrengthColumn(p) >= 0) {
+                const DutyPair& pair = PairAt(p);
+                cost[static_cast<std::size_t>(StrengthColumn(p))]
+                    = objective == DutyObjective::Strength ? pair.Strength : pair.Preferred ? 1 : 0;
+            }
         }
     }
     for (double c : cost)
         program.AddColumn(0, 1, c, true);
 }
 
-MipProblem DutyProgram::Program(DutyObjective objective, int filled, ShareCap cap) const
+MipProblem DutyProgram::Program(DutyObjective objective, int filled, ShareCap cap, int kept) const
 {
     MipProblem program;
     program.Maximise = true;
     AddSlotColumns(program, objective);
-    if (objective == DutyObjective::Strength) {
+    const bool own = HasOwnColumns(objective, kept);
+    if (own) {
         std::vector<int> ownPairs(static_cast<std::size_t>(ownColumns_));
         for (int p = 0; p < PairCount(); ++p) {
             if (ownColumn_[static_cast<std::size_t>(p)] >= 0)
                 ownPairs[static_cast<std::size_t>(ownColumn_[static_cast<std::size_t>(p)] - SlotCount())] = p;
         }
-        for (int p : ownPairs)
-            program.AddColumn(0, 1, PairAt(p).Strength, true);
+        for (int p : ownPairs) {
+            const DutyPair& pair = PairAt(p);
+            const double cost = objective == DutyObjective::Strength ? pair.Strength
+                : objective == DutyObjective::Preferred              ? (pair.Preferred ? 1 : 0)
+                                                                     : 0;
+            program.AddColumn(0, 1, cost, true);
+        }
     }
     AddPlanRows(program, cap);
     if (filled > 0) {
@@ -222,7 +255,15 @@ MipProblem DutyProgram::Program(DutyObjective objective, int filled, ShareCap ca
             all.emplace_back(s, 1.0);
         program.AddRow(all, filled, MipProblem::Infinity);
     }
-    if (objective == DutyObjective::Strength) {
+    if (kept > 0) {
+        std::vector<std::pair<int, double>> preferred;
+        for (int p = 0; p < PairCount(); ++p) {
+            if (PairAt(p).Preferred && StrengthColumn(p) >= 0)
+                preferred.emplace_back(StrengthColumn(p), 1.0);
+        }
+        program.AddRow(preferred, kept, MipProblem::Infinity);
+    }
+    if (own) {
         // A pair's own column only with its slot, one teacher per cell.
         std::vector<std::vector<std::pair<int, double>>> ofSlot(slots_.size());
         std::vector<std::vector<std::pair<int, double>>> ofCell(cells_.size());
@@ -243,6 +284,8 @@ MipProblem DutyProgram::Program(DutyObjective objective, int filled, ShareCap ca
             if (terms.size() > 1)
                 program.AddRow(terms, -MipProblem::Infinity, 1);
         }
+    }
+    if (objective == DutyObjective::Strength) {
         for (const Neighbours& n : neighbours_) {
             const int y = program.AddColumn(0, 1, n.Bonus, false);
             program.AddRow({{y, 1.0}, {StrengthColumn(n.First), -1.0}}, -MipProblem::Infinity, 0);
@@ -252,7 +295,7 @@ MipProblem DutyProgram::Program(DutyObjective objective, int filled, ShareCap ca
     return program;
 }
 
-std::vector<double> DutyProgram::PlanOf(const std::vector<double>& solution, DutyObjective objective) const
+std::vector<double> DutyProgram::PlanOf(const std::vector<double>& solution, DutyObjective objective, int kept) const
 {
     std::vector<double> x(pairs_.size(), 0.0);
     const auto chosen = [&solution](int column) {
@@ -260,7 +303,7 @@ std::vector<double> DutyProgram::PlanOf(const std::vector<double>& solution, Dut
     };
     std::vector<char> slotPlaced(slots_.size(), 0);
     std::vector<char> cellTaken(cells_.size(), 0);
-    if (objective == DutyObjective::Strength) {
+    if (HasOwnColumns(objective, kept)) {
         for (int p = 0; p < PairCount(); ++p) {
             const auto i = static_cast<std::size_t>(p);
             const auto slot = static_cast<std::size_t>(slotOfPair_[i]);
@@ -294,9 +337,12 @@ std::vector<double> DutyProgram::PlanOf(const std::vector<double>& solution, Dut
     return x;
 }
 
-std::vector<double> DutyProgram::PointOf(const std::vector<double>& x, DutyObjective objective) const
+std::vector<double> DutyProgram::PointOf(const std::vector<double>& x, DutyObjective objective, int kept) const
 {
+    const bool own = HasOwnColumns(objective, kept);
     std::vector<double> point(slots_.size(), 0.0);
+    if (own)
+        point.resize(slots_.size() + static_cast<std::size_t>(ownColumns_), 0.0);
     if (objective == DutyObjective::Strength)
         point.resize(slots_.size() + static_cast<std::size_t>(ownColumns_) + neighbours_.size(), 0.0);
     for (int p = 0; p < PairCount(); ++p) {
@@ -304,7 +350,7 @@ std::vector<double> DutyProgram::PointOf(const std::vector<double>& x, DutyObjec
         if (x[i] <= 0.5)
             continue;
         point[static_cast<std::size_t>(slotOfPair_[i])] = 1;
-        if (objective == DutyObjective::Strength && ownColumn_[i] >= 0)
+        if (own && ownColumn_[i] >= 0)
             point[static_cast<std::size_t>(ownColumn_[i])] = 1;
     }
     if (objective == DutyObjective::Strength) {

@@ -3,6 +3,7 @@
 #include "duty/evaluation.h"
 #include "duty/mip_problem.h"
 #include "duty/open_cells.h"
+#include "duty/optimiser.h"
 
 #include <vector>
 
@@ -23,12 +24,14 @@ struct DutyPair {
     int Cell = 0;
     int Strength = 0; // with the neighbouring duties the plan already has
     bool BothInArea = false; // lessons in the area on both sides: a neighbouring duty adds 10
+    bool Preferred = false; // an entry the settings ask to keep
 };
 
 // What the program's objective counts.
 enum class DutyObjective {
     None, // nothing: the caller's own columns carry the objective
     Cells, // one per filled cell
+    Preferred, // one per preferred pair chosen
     Strength, // the candidates' strengths, and 10 per neighbouring duty that raises one
 };
 
@@ -41,8 +44,6 @@ struct LimitRaiseColumns {
     std::vector<int> CountRaise;
     std::vector<int> MinutesRaise;
 };
-
-struct OptimisedEntry;
 
 // The strength of every entry as the evaluation judges it in the finished
 // plan, its cell emptied.
@@ -61,11 +62,15 @@ void JudgeEntries(const TSzkola& school, const TDyzurowanie& duty, std::vector<O
 // every teacher at school around a break may take every area, so a moment
 // is one group and the program has a column per (teacher, moment) in place
 // of one per (teacher, area, moment). Only the strength tells cells of a
-// group apart: its program adds a column for each pair of a several-cell
-// group that carries strength.
+// group apart, and which teacher keeps a preferred entry: those programs add
+// a column for each pair of a several-cell group that carries strength or is
+// preferred ("own" columns, after the slots).
 class DutyProgram {
 public:
-    DutyProgram(const TSzkola& school, const TDyzurowanie& duty, std::vector<DutyCell> cells, bool weakToo);
+    // `preferred`: (teacher, cell) entries to keep where they can stay; those
+    // outside the open cells or not allowed there are ignored.
+    DutyProgram(const TSzkola& school, const TDyzurowanie& duty, std::vector<DutyCell> cells, bool weakToo,
+        const std::vector<OptimisedEntry>& preferred = {});
 
     int PairCount() const { return static_cast<int>(pairs_.size()); }
     const DutyPair& PairAt(int p) const { return pairs_[static_cast<std::size_t>(p)]; }
@@ -99,20 +104,24 @@ public:
     bool ShareBetween(double low, double high) const;
     // Pairs chosen in a point (values above one half).
     static int Chosen(const std::vector<double>& x);
+    bool HasPreferred() const { return preferredPairs_ > 0; }
+    // Preferred pairs chosen in a plan (one value per pair).
+    int PreferredChosen(const std::vector<double>& x) const;
 
-    // The objective maximised, with at least `filled` cells and under the
-    // cap. The row of `filled` cells lets the relaxation alone prove most
-    // caps too tight.
-    MipProblem Program(DutyObjective objective, int filled, ShareCap cap) const;
+    // The objective maximised, with at least `filled` cells, at least `kept`
+    // preferred pairs and under the cap. The row of `filled` cells lets the
+    // relaxation alone prove most caps too tight.
+    MipProblem Program(DutyObjective objective, int filled, ShareCap cap, int kept = 0) const;
     // A solution of such a program as a plan: one value per pair, each
-    // group's chosen teachers laid out on its cells (the strength columns'
-    // cells first, the others in the group's order).
-    std::vector<double> PlanOf(const std::vector<double>& solution, DutyObjective objective) const;
+    // group's chosen teachers laid out on its cells (the own columns' cells
+    // first, the others in the group's order).
+    std::vector<double> PlanOf(const std::vector<double>& solution, DutyObjective objective, int kept = 0) const;
     // A plan (one value per pair) as a point of such a program.
-    std::vector<double> PointOf(const std::vector<double>& x, DutyObjective objective) const;
+    std::vector<double> PointOf(const std::vector<double>& x, DutyObjective objective, int kept = 0) const;
 
     // The slots' columns (cost 1 each for Cells, the strength of a one-cell
-    // group's pair for Strength, else 0), then the rows every
+    // group's pair for Strength, 1 for a one-cell group's preferred pair for
+    // Preferred, else 0), then the rows every
     // plan keeps: as many slots per group as it has cells; per teacher both
     // limits (raised by `raise` where given), one cell per moment and, with
     // the option, one long moment per day; and the cap.
@@ -140,9 +149,15 @@ private:
     int FixedMinutes(int t) const { return load_.DutyMinutes[static_cast<std::size_t>(t)]; }
     long long MinutesWith(int t, const std::vector<double>& x) const;
     bool SingleCell(int group) const { return groups_[static_cast<std::size_t>(group)].Cells.size() == 1; }
-    // The strength program's column that carries pair p's strength: its
-    // slot's in a one-cell group, its own in a larger one; -1 for none.
+    // The column that tells pair p's cell (its strength, whether it is
+    // kept): its slot's in a one-cell group, its own in a larger one; -1 for
+    // none.
     int StrengthColumn(int p) const;
+    // Whether a program has the own columns: those that tell cells apart.
+    static bool HasOwnColumns(DutyObjective objective, int kept)
+    {
+        return objective == DutyObjective::Strength || objective == DutyObjective::Preferred || kept > 0;
+    }
 
     const TSzkola& school_;
     const TDyzurowanie& duty_;
@@ -156,6 +171,7 @@ private:
     std::vector<std::vector<int>> slotsOfTeacher_;
     std::vector<int> slotOfPair_;
     std::vector<std::vector<int>> pairsOfCell_;
-    std::vector<int> ownColumn_; // per pair: its strength column in a several-cell group, or -1
+    std::vector<int> ownColumn_; // per pair: its own column in a several-cell group, or -1
     int ownColumns_ = 0;
+    int preferredPairs_ = 0;
 };

@@ -51,15 +51,16 @@ OptimiserResult OptimiseDuties(const TSzkola& school, const TDyzurowanie& duty, 
 
     std::vector<DutyCell> cells = OpenCells(school, duty, selection);
     result.OpenCells = static_cast<int>(cells.size());
-    const DutyProgram program(school, duty, std::move(cells), settings.WeakToo);
+    const DutyProgram program(school, duty, std::move(cells), settings.WeakToo, settings.Preferred);
     result.Candidates = program.PairCount();
     double lap = 0;
-    const auto stageEnds = [&](int stage) {
+    const auto stageEnds = [&](OptimiserStage stage) {
         const double now = elapsed();
         result.StageSeconds[static_cast<std::size_t>(stage)] = now - lap;
         lap = now;
     };
-    stageEnds(0);
+    // Building the program: before the first stage.
+    result.StageSeconds[0] = lap = elapsed();
     if (program.LargestColumnCount() > LargestOptimisedProgram) {
         result.Status = OptimiserStatus::TooLarge;
         result.Seconds = elapsed();
@@ -94,25 +95,53 @@ OptimiserResult OptimiseDuties(const TSzkola& school, const TDyzurowanie& duty, 
         return SolveMip(problem, mip);
     };
     const auto found = [](const MipResult& r) { return r.Status == MipStatus::Optimal || r.Status == MipStatus::Stopped; };
-    const auto planOf = [&](const MipResult& r, DutyObjective objective) { return program.PlanOf(r.Values, objective); };
+    const auto planOf = [&](const MipResult& r, DutyObjective objective, int kept) {
+        return program.PlanOf(r.Values, objective, kept);
+    };
     // No stage starts without time left: its program alone may take long to build.
     const auto hasTime = [&] { return !result.StoppedByUser && timeLeft() > 0; };
 
     if (program.PairCount() == 0) {
-        result.Filled.Proven = result.MaxShare.Proven = result.Strength.Proven = true;
+        result.Filled.Proven = result.Kept.Proven = result.MaxShare.Proven = result.Strength.Proven = true;
+        result.Kept.BoundKnown = true;
     } else if (hasTime()) {
         // 1: the most cells. No plan fills a cell nobody may take.
         const MipResult most
             = search(OptimiserStage::Cells, program.Program(DutyObjective::Cells, 0, {}), timeLeft() * 0.6, 0, 0, {});
         if (found(most))
-            plan = planOf(most, DutyObjective::Cells);
+            plan = planOf(most, DutyObjective::Cells, 0);
         int filled = DutyProgram::Chosen(plan);
         result.Filled.Proven = most.Status == MipStatus::Optimal;
         const double reachable = program.CellsWithPairs();
         result.Filled.Bound = std::clamp(most.BoundKnown ? std::floor(most.Bound + 1e-6) : reachable,
             static_cast<double>(filled), reachable);
         result.Filled.BoundKnown = true;
-        stageEnds(1);
+        stageEnds(OptimiserStage::Cells);
+
+        // 1b: as many preferred entries as that many cells allow; the count
+        // stays a row through the later stages.
+        int kept = program.PreferredChosen(plan);
+        result.Kept.Proven = result.Filled.Proven;
+        result.Kept.Bound = kept;
+        result.Kept.BoundKnown = true;
+        if (program.HasPreferred() && hasTime()) {
+            const MipResult most = search(OptimiserStage::Kept, program.Program(DutyObjective::Preferred, filled, {}),
+                timeLeft() * 0.5, 0, 0, program.PointOf(plan, DutyObjective::Preferred));
+            const std::vector<double> keptPlan
+                = found(most) ? planOf(most, DutyObjective::Preferred, 0) : std::vector<double>{};
+            if (found(most) && DutyProgram::Chosen(keptPlan) >= filled && program.PreferredChosen(keptPlan) > kept)
+                plan = keptPlan;
+            kept = program.PreferredChosen(plan);
+            result.Kept.Proven = result.Filled.Proven && most.Status == MipStatus::Optimal;
+            result.Kept.BoundKnown = most.BoundKnown;
+            result.Kept.Bound = most.BoundKnown ? std::max(static_cast<double>(kept), std::floor(most.Bound + 1e-6))
+                                                : static_cast<double>(kept);
+            filled = DutyProgram::Chosen(plan);
+        } else if (program.HasPreferred()) {
+            result.Kept.Proven = false;
+            result.Kept.BoundKnown = false;
+        }
+        stageEnds(OptimiserStage::Kept);
 
         // 2: the smallest largest share with that many cells. Each step asks
         // for the most cells with every share capped: at most the middle of
@@ -121,15 +150,17 @@ OptimiserResult OptimiseDuties(const TSzkola& school, const TDyzurowanie& duty, 
         // a true bound: only a cap proven too tight raises it.
         double high = program.MaxShare(plan);
         double low = program.FixedShare();
-        bool proven = result.Filled.Proven;
+        bool proven = result.Kept.Proven;
         const double fairnessEnd = elapsed() + timeLeft() * 0.5;
         while (hasTime()) {
             const bool between = program.ShareBetween(low, high);
             const ShareCap cap = between ? ShareCap{(low + high) / 2, false} : ShareCap{high, true};
-            const MipResult step = search(OptimiserStage::Fairness, program.Program(DutyObjective::Cells, filled, cap),
-                fairnessEnd - elapsed(), high, low, {});
-            const std::vector<double> stepPlan = found(step) ? planOf(step, DutyObjective::Cells) : std::vector<double>{};
-            const bool better = found(step) && DutyProgram::Chosen(stepPlan) >= filled;
+            const MipResult step = search(OptimiserStage::Fairness,
+                program.Program(DutyObjective::Cells, filled, cap, kept), fairnessEnd - elapsed(), high, low, {});
+            const std::vector<double> stepPlan
+                = found(step) ? planOf(step, DutyObjective::Cells, kept) : std::vector<double>{};
+            const bool better
+                = found(step) && DutyProgram::Chosen(stepPlan) >= filled && program.PreferredChosen(stepPlan) >= kept;
             if (better) {
                 plan = stepPlan;
                 filled = DutyProgram::Chosen(plan);
@@ -150,23 +181,23 @@ OptimiserResult OptimiseDuties(const TSzkola& school, const TDyzurowanie& duty, 
         result.MaxShare.Proven = proven;
         result.MaxShare.Bound = proven ? high : low;
         result.MaxShare.BoundKnown = true;
-        stageEnds(2);
+        stageEnds(OptimiserStage::Fairness);
 
         // 3: the largest strength with that many cells and no share above
         // it, from the plan so far.
         if (hasTime()) {
-            const MipProblem strongest = program.Program(DutyObjective::Strength, filled, ShareCap{high, false});
-            const std::vector<double> from = program.PointOf(plan, DutyObjective::Strength);
+            const MipProblem strongest = program.Program(DutyObjective::Strength, filled, ShareCap{high, false}, kept);
+            const std::vector<double> from = program.PointOf(plan, DutyObjective::Strength, kept);
             const double fromValue = ObjectiveOf(strongest, from);
             const MipResult best = search(OptimiserStage::Strength, strongest, timeLeft(), 0, 0, from);
             if (found(best) && best.Objective > fromValue + 1e-9)
-                plan = planOf(best, DutyObjective::Strength);
+                plan = planOf(best, DutyObjective::Strength, kept);
             result.Strength.Proven = proven && best.Status == MipStatus::Optimal;
             // The program's bound holds for every plan with that many cells
             // under that share, the best plan among them.
             result.Strength.BoundKnown = best.BoundKnown;
             result.Strength.Bound = best.Bound;
-            stageEnds(3);
+            stageEnds(OptimiserStage::Strength);
         }
     }
 
@@ -182,6 +213,7 @@ OptimiserResult OptimiseDuties(const TSzkola& school, const TDyzurowanie& duty, 
     });
     JudgeEntries(school, duty, result.Entries);
     result.Filled.Value = static_cast<double>(result.Entries.size());
+    result.Kept.Value = program.PreferredChosen(plan);
     result.MaxShare.Value = program.MaxShare(plan);
     double strength = 0;
     for (const OptimisedEntry& e : result.Entries)
@@ -190,8 +222,8 @@ OptimiserResult OptimiseDuties(const TSzkola& school, const TDyzurowanie& duty, 
     if (result.Strength.BoundKnown)
         result.Strength.Bound = std::max(result.Strength.Bound, strength);
     if (result.StoppedByUser)
-        result.Filled.Proven = result.MaxShare.Proven = result.Strength.Proven = false;
-    for (OptimisedObjective* o : {&result.Filled, &result.MaxShare, &result.Strength}) {
+        result.Filled.Proven = result.Kept.Proven = result.MaxShare.Proven = result.Strength.Proven = false;
+    for (OptimisedObjective* o : {&result.Filled, &result.Kept, &result.MaxShare, &result.Strength}) {
         if (o->Proven) {
             o->Bound = o->Value;
             o->BoundKnown = true;

@@ -132,6 +132,16 @@ TEST(KordatGen, RefusesABadCommandLineSayingWhy)
         EXPECT_NE(help.Out.find(option), std::string::npos) << option;
 }
 
+TEST(KordatGen, ChangesWritesTheOldPlanAndTheChangedTimetables)
+{
+    const auto folder = TempFolder("gen_changes");
+    EXPECT_EQ(Gen({"changes", "--change", "teacher-added", folder.string()}).Status, 0);
+    EXPECT_FALSE(Bytes(folder / "stary.krd").empty());
+    EXPECT_FALSE(Bytes(folder / "nowy-teacher-added.lkt").empty());
+    EXPECT_FALSE(std::filesystem::exists(folder / "nowy-wszystkie.lkt"));
+    EXPECT_EQ(Gen({"changes", "--change", "no-such-change", folder.string()}).Status, 2);
+}
+
 TEST(KordatGen, SummaryColumnsLineUpByCharactersWithPolishNames)
 {
     const auto folder = TempFolder("gen_summary");

@@ -1,5 +1,6 @@
 #include "schoolgen/gen_command.h"
 
+#include "schoolgen/change_pairs.h"
 #include "schoolgen/sample_files.h"
 #include "schoolgen/school_generator.h"
 
@@ -149,8 +150,8 @@ void PrintSummary(TSzkola& school, const TDyzurowanie& duty, std::ostream& out)
 bool Write(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes, std::ostream& out,
            std::ostream& err)
 {
-    if (!WriteFileSafely(target.string(), bytes)) {
-        err << "kordat-gen: cannot write " << target.string() << '\n';
+    if (const FileWriteResult written = WriteFileSafely(target.string(), bytes); !written) {
+        err << "kordat-gen: cannot write " << target.string() << ": " << WriteProblemText(written) << '\n';
         return false;
     }
     out << target.string() << '\n';
@@ -162,6 +163,7 @@ bool Write(const std::filesystem::path& target, const std::vector<std::uint8_t>&
 std::string KordatGenHelp()
 {
     return "usage: kordat-gen [OPTIONS] [FOLDER]\n"
+           "       kordat-gen changes [--seed N] [--change NAME]... [FOLDER]\n"
            "\n"
            "Writes a generated Polish school to FOLDER (default: the current folder):\n"
            "NAME.lkt, its lesson timetable, and NAME.krd, its duty plan. Without options\n"
@@ -192,12 +194,26 @@ std::string KordatGenHelp()
            "  --summary            also print the counts and every teacher's lessons and limits\n"
            "  --help               this text\n"
            "\n"
+           "kordat-gen changes writes the sample plan as FOLDER/stary.krd and, for each\n"
+           "change a school makes to its timetable (all unless --change names some),\n"
+           "FOLDER/nowy-NAME.lkt, then FOLDER/nowy-wszystkie.lkt with all of them.\n"
+           "\n"
            "Exit status: 0 written, 1 a file could not be written or no timetable could be\n"
            "laid out for the size, 2 a bad command line.\n";
 }
 
 int RunKordatGen(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
+    if (!args.empty() && args.front() == "changes") {
+        // The pairs print with stdio: flush what this stream holds first.
+        out.flush();
+        try {
+            return RunChangePairs(std::vector<std::string>(args.begin() + 1, args.end()));
+        } catch (const std::exception& e) {
+            err << "kordat-gen: " << e.what() << '\n';
+            return 1;
+        }
+    }
     GenArgs parsed;
     try {
         parsed = Parse(args);

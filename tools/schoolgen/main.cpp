@@ -1,5 +1,6 @@
-// kordat-gen: writes the sample files that ship beside the program, or a
-// generated school of any size (kordat-gen --help).
+// kordat-gen: writes the sample files that ship beside the program, a
+// generated school of any size, or the (old plan, new timetable) pairs of
+// `kordat-gen changes` (kordat-gen --help).
 #include "schoolgen/gen_command.h"
 
 #include <iostream>

@@ -6,12 +6,17 @@
 
 #include "timetable_writer/timetable_writer.h"
 
-std::vector<std::uint8_t> TimetableFileOf(const SchoolRecipe& school)
+std::vector<std::uint8_t> TimetableFileOf(const TSzkola& school)
 {
     PlanLayout layout;
     layout.Kind = TimetableFile;
     layout.Version = SampleTimetableVersion;
-    return WritePlanSectionsFile(GenerateSchool(school.Seed, school.Size), layout);
+    return WritePlanSectionsFile(school, layout);
+}
+
+std::vector<std::uint8_t> TimetableFileOf(const SchoolRecipe& school)
+{
+    return TimetableFileOf(GenerateSchool(school.Seed, school.Size));
 }
 
 std::vector<std::uint8_t> DutyPlanFileOf(const SchoolRecipe& school)

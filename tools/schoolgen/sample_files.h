@@ -25,6 +25,8 @@ struct SchoolRecipe {
 // The bytes of a timetable file (kind 1) of the generated school, with the
 // timetable program's own fields filled in.
 std::vector<std::uint8_t> TimetableFileOf(const SchoolRecipe& school);
+// The timetable file (kind 1) of any school, as the sample timetable is written.
+std::vector<std::uint8_t> TimetableFileOf(const TSzkola& school);
 // The bytes of a duty-plan file (kind 5): the same school with its duty data
 // (GenerateDutyData) and every window as it is first created.
 std::vector<std::uint8_t> DutyPlanFileOf(const SchoolRecipe& school);
@@ -32,9 +34,9 @@ std::vector<std::uint8_t> DutyPlanFileOf(const SchoolRecipe& school);
 // The sample's files: the standard school of SampleSchoolSeed.
 inline std::vector<std::uint8_t> SampleTimetableFile()
 {
-    return TimetableFileOf({});
+    return TimetableFileOf(SchoolRecipe{});
 }
 inline std::vector<std::uint8_t> SampleDutyPlanFile()
 {
-    return DutyPlanFileOf({});
+    return DutyPlanFileOf(SchoolRecipe{});
 }

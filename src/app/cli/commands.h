@@ -6,6 +6,7 @@
 // A new command is one more file, one declaration and one entry below.
 CliCommand AddConvertCommand(CLI::App& app);
 CliCommand AddNewCommand(CLI::App& app);
+CliCommand AddUpdateCommand(CLI::App& app);
 CliCommand AddFillCommand(CLI::App& app);
 CliCommand AddOptimiseCommand(CLI::App& app);
 CliCommand AddAdviseCommand(CLI::App& app);
@@ -17,6 +18,6 @@ CliCommand AddExportCommand(CLI::App& app);
 
 // In the order of the help.
 inline constexpr CommandFactory AllCommands[] = {
-    AddConvertCommand,  AddNewCommand,        AddFillCommand, AddOptimiseCommand, AddAdviseCommand, AddDiagnoseCommand,
-    AddCandidatesCommand, AddInfoCommand,     AddReportCommand, AddExportCommand,
+    AddConvertCommand,  AddNewCommand,        AddUpdateCommand, AddFillCommand, AddOptimiseCommand, AddAdviseCommand,
+    AddDiagnoseCommand, AddCandidatesCommand, AddInfoCommand,   AddReportCommand, AddExportCommand,
 };

@@ -25,8 +25,9 @@ std::string P(const char* utf8) { return Utf8ToCp1250(utf8); }
 // The first objective the search left unproven, named, with its gap.
 std::string GapText(const OptimiserResult& r)
 {
-    const std::array<std::pair<const OptimisedObjective*, const char*>, 3> objectives = {{
+    const std::array<std::pair<const OptimisedObjective*, const char*>, 4> objectives = {{
         {&r.Filled, "wypełnione komórki"},
+        {&r.Kept, "zachowane dyżury"},
         {&r.MaxShare, "największy udział limitu minut"},
         {&r.Strength, "łączna moc"},
     }};
@@ -59,6 +60,17 @@ constexpr std::array<const char*, ExclusionRule::Count> RuleNames = {
 std::string ExclusionRuleName(int rule)
 {
     return rule >= 0 && rule < ExclusionRule::Count ? P(RuleNames[static_cast<std::size_t>(rule)]) : std::string();
+}
+
+std::string FillSummary(const FillCounts& c)
+{
+    static const std::string cellOne = P("pustą komórkę");
+    static const std::string cellFew = P("puste komórki");
+    static const std::string cellMany = P("pustych komórek");
+    static const PolishNoun emptyCells{cellOne, cellFew, cellMany};
+    static const PolishNoun duties{P("dyżur"), P("dyżury"), P("dyżurów")};
+    return P("Wypełniono ") + Counted(c.Filled, emptyCells) + P(", zmieniono ") + Counted(c.Replaced, duties)
+        + P(", puste pozostały ") + std::to_string(c.LeftEmpty);
 }
 
 std::string OptimiserSummary(const OptimiserResult& r)

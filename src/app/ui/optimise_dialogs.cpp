@@ -28,7 +28,8 @@ constexpr std::array<const char*, 3> StageTexts = {
 
 QString ProgressText(const OptimiserProgress& p)
 {
-    const std::size_t stage = static_cast<std::size_t>(std::clamp(static_cast<int>(p.Stage), 1, 3) - 1);
+    // Keeping preferred entries is the second half of the cells' stage.
+    const std::size_t stage = p.Stage == OptimiserStage::Strength ? 2 : p.Stage == OptimiserStage::Fairness ? 1 : 0;
     QString text = QString::fromUtf8(StageTexts[stage]);
     text += QString::fromUtf8("\nCzas: %1 s").arg(static_cast<int>(p.Seconds));
     if (p.HasSolution && p.Stage == OptimiserStage::Cells)
