@@ -25,12 +25,15 @@ std::string P(const char* utf8) { return Utf8ToCp1250(utf8); }
 // The first objective the search left unproven, named, with its gap.
 std::string GapText(const OptimiserResult& r)
 {
-    const std::array<std::pair<const OptimisedObjective*, const char*>, 3> objectives = {{
+    const std::array<std::pair<const OptimisedObjective*, const char*>, 4> objectives = {{
         {&r.Filled, "wypełnione komórki"},
+        {&r.Kept, "zachowane dyżury"},
         {&r.MaxShare, "największy udział limitu minut"},
         {&r.Strength, "łączna moc"},
     }};
     for (const auto& [objective, name] : objectives) {
+        if (!objective->Proven && !objective->BoundKnown)
+            return P(name) + P(" (granica nieznana)");
         if (!objective->Proven)
             return P(name) + " " + DecimalText(objective->Gap() * 100, 1) + "%";
     }
@@ -54,6 +57,11 @@ constexpr std::array<const char*, ExclusionRule::Count> RuleNames = {
 
 } // namespace
 
+std::string ExclusionRuleName(int rule)
+{
+    return rule >= 0 && rule < ExclusionRule::Count ? P(RuleNames[static_cast<std::size_t>(rule)]) : std::string();
+}
+
 std::string FillSummary(const FillCounts& c)
 {
     static const std::string cellOne = P("pustą komórkę");
@@ -69,6 +77,9 @@ std::string OptimiserSummary(const OptimiserResult& r)
 {
     if (r.Status == OptimiserStatus::DataDoesNotFit)
         return P("Dane dyżurów nie pasują do tygodnia: plan nie został zmieniony.");
+    if (r.Status == OptimiserStatus::TooLarge)
+        return P("Zaznaczenie jest za duże do optymalizacji (") + std::to_string(r.Candidates)
+            + P(" par nauczyciel–komórka): zaznacz mniej rejonów albo momentów, na przykład jeden dzień.");
     if (r.OpenCells == 0)
         return P("W zaznaczeniu nie ma pustych komórek: plan nie został zmieniony.");
     std::string text = P("Wypełniono ") + std::to_string(r.Entries.size()) + P(" z ") + std::to_string(r.OpenCells)

@@ -29,3 +29,6 @@ std::string FillSummary(const FillCounts& counts);
 // full and weak candidates, then how many teachers each rule excludes. A cell
 // outside the table, banned or holding a teacher says so in one line.
 std::string CellDiagnosisText(const TSzkola& school, const TDyzurowanie& duty, int area, int moment);
+
+// The name of an ExclusionRule, as the candidate lists name it.
+std::string ExclusionRuleName(int rule);

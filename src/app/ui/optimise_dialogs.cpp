@@ -28,10 +28,11 @@ constexpr std::array<const char*, 3> StageTexts = {
 
 QString ProgressText(const OptimiserProgress& p)
 {
-    const std::size_t stage = static_cast<std::size_t>(std::clamp(p.Stage, 1, 3) - 1);
+    // Keeping preferred entries is the second half of the cells' stage.
+    const std::size_t stage = p.Stage == OptimiserStage::Strength ? 2 : p.Stage == OptimiserStage::Fairness ? 1 : 0;
     QString text = QString::fromUtf8(StageTexts[stage]);
     text += QString::fromUtf8("\nCzas: %1 s").arg(static_cast<int>(p.Seconds));
-    if (p.HasSolution && p.Stage == 1)
+    if (p.HasSolution && p.Stage == OptimiserStage::Cells)
         text += QString::fromUtf8("\nNajlepszy plan: %1 komórek, granica %2")
                     .arg(std::lround(p.Objective))
                     .arg(std::lround(p.Bound));
