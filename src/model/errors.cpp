@@ -26,6 +26,12 @@ ErrorReporter* SetErrorReporter(ErrorReporter* reporter)
     return previous;
 }
 
+void ReportErrorDetail(int code, const std::string& detail)
+{
+    if (g_reporter)
+        g_reporter->ShowErrorDetail(code, detail);
+}
+
 EMerinError::EMerinError(int code) : code_(code)
 {
     if (g_reporter)

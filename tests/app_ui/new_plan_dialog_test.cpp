@@ -23,10 +23,10 @@ protected:
         hub.OpenPlanFile = [this](int kind) {
             const QString file = CurrentDialogs().OpenFile(nullptr, {});
             if (file.isEmpty())
-                return true;
+                return TimetableOpen::Cancelled;
             if (kind == TimetableFile)
                 timetableName = file;
-            return doc.Load(file.toStdString(), kind, UnboundedDesktop());
+            return doc.Load(file.toStdString(), kind, UnboundedDesktop()) ? TimetableOpen::Read : TimetableOpen::Failed;
         };
         hub.SavePlanFileAs = [this] {
             const QString file = CurrentDialogs().SaveFile(nullptr, {});
@@ -90,6 +90,20 @@ TEST_F(NewPlanDialogTest, ClosingWithoutATimetableReturnsFalse)
     const TDyzurowanie before = doc.Dyzurowanie;
     EXPECT_FALSE(Run([] {}));
     EXPECT_EQ(doc.Dyzurowanie, before);
+}
+
+TEST_F(NewPlanDialogTest, WskazCancelledThenZamknijLeavesThePlanAsItWas)
+{
+    const TDyzurowanie before = doc.Dyzurowanie;
+    doc.Ogolne().Modified = 0;
+    dialogs.OpenFiles.push_back(QString()); // Esc in the file dialog
+    EXPECT_FALSE(Run([&] {
+        QTest::mouseClick(wizard.Button1, Qt::LeftButton);
+        EXPECT_FALSE(wizard.Button2->isEnabled());
+        EXPECT_TRUE(wizard.Edit1->text().isEmpty());
+    }));
+    EXPECT_EQ(doc.Dyzurowanie, before);
+    EXPECT_EQ(doc.Ogolne().Modified, 0);
 }
 
 TEST_F(NewPlanDialogTest, ZapiszRebuildsWithoutTheUntickedAreasAndSaves)

@@ -10,10 +10,6 @@
 
 namespace {
 
-constexpr std::uint16_t KeyDelete = 46;
-constexpr std::uint16_t KeyA = 65;
-constexpr std::uint16_t KeyY = 89;
-constexpr std::uint16_t KeyZ = 90;
 constexpr int LeftButton = 1;
 constexpr int RightButton = 2;
 
@@ -165,23 +161,24 @@ std::string DutyPlanTable::CursorDiagnosis(const TCellEdi& grid) const
 
 bool DutyPlanTable::Action(TCellEdi& grid, int x, int y, std::uint16_t& key, int button)
 {
-    if (!InsideTable(x, y))
+    if (key != 0 || !InsideTable(x, y))
         return false;
-    if ((key >= KeyA && key <= KeyY) || (key == 0 && button == RightButton)) {
-        if (!EnterByHand(grid, key))
-            return false;
-        key = 0;
-        return true;
-    }
-    if (key == KeyDelete) {
-        DeleteSelected(grid);
-        return true;
-    }
-    if (key == 0 && button == LeftButton)
+    if (button == RightButton)
+        return EnterByHand(grid, 0);
+    if (button == LeftButton)
         return FillAutomatically(grid);
-    if (key == KeyZ) {
-        ToggleBans(grid);
-        return true;
+    return false;
+}
+
+bool DutyPlanTable::RunKey(TCellEdi& grid, const DutyPlanKeyCommand& command)
+{
+    if (command.Action == DutyPlanKeyAction::None || !InsideTable(grid.Kurx(), grid.Kury()))
+        return false;
+    switch (command.Action) {
+    case DutyPlanKeyAction::EnterByHand: return EnterByHand(grid, static_cast<unsigned char>(command.Letter));
+    case DutyPlanKeyAction::Delete: DeleteSelected(grid); return true;
+    case DutyPlanKeyAction::Ban: ToggleBans(grid); return true;
+    case DutyPlanKeyAction::None: break;
     }
     return false;
 }

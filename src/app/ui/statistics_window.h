@@ -15,6 +15,10 @@ public:
 
     StatisticsTable& Table() { return table_; }
 
+protected:
+    void Reload() override;
+    void ShowChangedDuties() override;
+
 private:
     StatisticsTable table_;
 };

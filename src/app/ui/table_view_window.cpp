@@ -19,7 +19,13 @@ TableViewWindow::TableViewWindow(AppContext& app, int helpContext, WindowId id, 
     MakeFollowingView(*this);
     app_.Hub.Register(id_, this);
     app_.Hub.AddPlanListener(this);
+    app_.Hub.Duty.DutyDataChanged.push_back([this] {
+        if (IsBuilt() && isVisible())
+            ShowChangedDuties();
+    });
 }
+
+void TableViewWindow::ShowChangedDuties() { grid_->viewport()->update(); }
 
 TCellEdi& TableViewWindow::Grid() { return app_.Doc.Okna[id_].Grid; }
 

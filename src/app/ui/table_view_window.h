@@ -33,6 +33,9 @@ protected:
     virtual bool EscapeCloses() const { return false; }
     // The title a printout carries, Windows-1250.
     virtual std::string PrintTitle() const { return "Merin"; }
+    // The duty data changed while the view is open: it shows the plan as it
+    // is now. The table reads the plan as it paints, so a repaint does.
+    virtual void ShowChangedDuties();
 
     TCellEdi& Grid();
     // Shows the view when hidden, repaints it when shown; the grid takes the focus.

@@ -47,6 +47,7 @@ std::size_t VariantListDialog::Choose(TListaWariantow& list)
 {
     list_ = &list;
     table_.emplace(app_.Doc, list);
+    setWindowTitle(ToQString(table_->Caption()));
     TCellEdi& grid = Grid();
     grid_->GridReplaced();
     table_->Bind(grid);

@@ -109,6 +109,7 @@ private:
     bool firstShow_ = true;
     // The PDF file name was asked for this job, not chosen in the set-up.
     bool askedPdfName_ = false;
+    QString setUpPdfName_; // the printer set-up's PDF name, back after a job named its own
 
     QLineEdit* edit1_;
     QSpinBox* upDown1_;
