@@ -18,10 +18,11 @@ endif
 
 FUZZ_DIR   ?= build-fuzz
 FUZZ_TIME  ?= 60
+FUZZ_TARGET ?= plan_file
 
 PREFIX     ?= /usr/local
 
-.PHONY: all deps configure build test run bench fuzz core package install clean
+.PHONY: all deps configure build test run bench fuzz soak core package install clean
 
 all: build
 
@@ -52,9 +53,19 @@ install: build
 bench: build
 	./scripts/run-benchmarks $(BUILD_DIR)
 
-# libFuzzer run of the plan-file loader; crashes land in $(FUZZ_DIR)/crashes/.
+# A long soak of the desktop program: STEPS random user actions from SEED; a
+# failure prints the shortest action sequence that still fails.
+SEED  ?= 20261213
+STEPS ?= 200000
+soak: build
+	cmake --build $(BUILD_DIR) --target kordat_soak -j $(JOBS)
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen KORDAT_SOAK_SEED=$(SEED) KORDAT_SOAK_STEPS=$(STEPS) \
+		./tests/kordat_soak --gtest_filter='Soak.*'
+
+# libFuzzer run of one input reader (FUZZ_TARGET=plan_file|rebuild|paste);
+# crashes land in $(FUZZ_DIR)/crashes-$(FUZZ_TARGET)/.
 fuzz: deps
-	./scripts/fuzz $(FUZZ_DIR) $(FUZZ_TIME)
+	./scripts/fuzz $(FUZZ_DIR) $(FUZZ_TIME) $(FUZZ_TARGET)
 
 # The toolkit-free layers and kordat-cli alone, without Qt.
 core: deps

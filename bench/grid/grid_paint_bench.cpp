@@ -1,6 +1,7 @@
 // Painting a full-HD view of a table: the grid through QtCanvas, shaded and
 // flat, against Qt's own QTableView painting the same texts in the same
-// space; and scrolling the grid by one row.
+// space; and scrolling the grid by one row or column against repainting
+// the whole view.
 
 #include "grid/ui/cell_edi_widget.h"
 #include "platform/qt/qt_canvas.h"
@@ -84,21 +85,44 @@ void BM_GridWidgetRender(benchmark::State& state)
     state.counters["cells"] = static_cast<double>(grid.VisibleColCount() + 1) * (grid.VisibleRowCount() + 1);
 }
 
-void BM_GridScrollOneRow(benchmark::State& state)
+// On the screen's path (paint event into the window's backing store): the
+// whole view repainted, as every scroll step did before, against a scroll by
+// one row or one column, which shifts the pixels that stay and paints the
+// strip that comes in.
+void BM_GridFullRepaint(benchmark::State& state)
+{
+    TCellEdiWidget widget;
+    SetUpGrid(widget.Grid(), 40);
+    ShowSized(widget);
+    for (auto _ : state) {
+        widget.viewport()->update();
+        QCoreApplication::processEvents();
+    }
+}
+
+void ScrollByOne(benchmark::State& state, bool columns)
 {
     TCellEdiWidget widget;
     TCellEdi& grid = widget.Grid();
     SetUpGrid(grid, 40);
     ShowSized(widget);
-    QImage image(widget.viewport()->size(), QImage::Format_RGB32);
     int step = 1;
     for (auto _ : state) {
-        if (grid.TopRow() + step > grid.MaxTopRow() || grid.TopRow() + step < grid.FixedRows())
+        const int at = columns ? grid.LeftCol() : grid.TopRow();
+        const int last = columns ? grid.MaxLeftCol() : grid.MaxTopRow();
+        const int first = columns ? grid.FixedCols() : grid.FixedRows();
+        if (at + step > last || at + step < first)
             step = -step;
-        grid.SetTopRow(grid.TopRow() + step);
-        widget.viewport()->render(&image);
+        if (columns)
+            grid.SetLeftCol(at + step);
+        else
+            grid.SetTopRow(at + step);
+        QCoreApplication::processEvents();
     }
 }
+
+void BM_GridScrollOneRow(benchmark::State& state) { ScrollByOne(state, false); }
+void BM_GridScrollOneColumn(benchmark::State& state) { ScrollByOne(state, true); }
 
 class NamesModel final : public QAbstractTableModel {
 public:
@@ -134,7 +158,9 @@ void BM_QTableViewRender(benchmark::State& state)
 BENCHMARK(BM_GridPaintShaded)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridPaintFlat)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridWidgetRender)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridFullRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridScrollOneRow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridScrollOneColumn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QTableViewRender)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

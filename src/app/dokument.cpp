@@ -29,8 +29,10 @@ bool TDokument::LoadTransactionally(LoadInto load)
     // behind, which a later save would write over a good file.
     TDokument scratch = *this;
     const bool ok = load(scratch);
-    if (ok)
+    if (ok) {
         *this = std::move(scratch);
+        StartHistory();
+    }
     else
         Ogolne().FileVersion = scratch.Ogolne().FileVersion;
     return ok;
@@ -69,9 +71,53 @@ bool TDokument::SavePlanFile(const std::string& fileName)
         ok = false; // a plan too large for the format, or no memory
     }
     if (!ok) {
-        EMerinError{ErrorCode::WriteFailed};
+        ReportError(ErrorCode::WriteFailed);
         return false;
     }
-    Ogolne().Modified = 0;
+    history_.MarkSaved();
+    FollowHistory();
+    return true;
+}
+
+void TDokument::StartHistory()
+{
+    history_.Start(Szkola, Dyzurowanie);
+    FollowHistory();
+}
+
+void TDokument::MarkUnsaved()
+{
+    history_.ForgetSavePoint();
+    FollowHistory();
+}
+
+void TDokument::FollowHistory()
+{
+    Ogolne().Modified = history_.Modified() ? 1 : 0;
+    if (AfterChange)
+        AfterChange();
+}
+
+bool TDokument::CommitStep(const std::string& name, const std::string& group)
+{
+    const bool changed = history_.Record(name, group, Szkola, Dyzurowanie);
+    if (changed || !history_.Started() || history_.Modified() != (Ogolne().Modified != 0))
+        FollowHistory();
+    return changed;
+}
+
+bool TDokument::Undo()
+{
+    if (!history_.Undo(Szkola, Dyzurowanie))
+        return false;
+    FollowHistory();
+    return true;
+}
+
+bool TDokument::Redo()
+{
+    if (!history_.Redo(Szkola, Dyzurowanie))
+        return false;
+    FollowHistory();
     return true;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/plan_history.h"
 #include "app/window_state.h"
 #include "duty/dyzurowanie.h"
 #include "model/szkola.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,7 +42,42 @@ public:
     // clears Modified. A failure is reported with code 3 and returns false.
     bool SavePlanFile(const std::string& fileName);
 
+    // ---- Changes and their history ----
+    // Every change to the plan's data (the duty data, the teachers' limits
+    // and bans) ends here: a command changes the data, then records it as one
+    // step named after the command (Windows-1250), however many cells it
+    // touched. Modified follows the history: it is set while the data differs
+    // from the state last saved or loaded. A step of the same non-empty
+    // `group` as the one just recorded joins it (see PlanHistory::Record).
+    // Returns whether the data had changed.
+    bool CommitStep(const std::string& name, const std::string& group = {});
+    // Runs `change` on the document and records what it changed as one step
+    // `name`: the way for a command that changes the plan in one go (an
+    // optimiser proposal, a timetable update).
+    template <class F>
+    bool Change(const std::string& name, F&& change)
+    {
+        change(*this);
+        return CommitStep(name);
+    }
+    bool Undo();
+    bool Redo();
+    const PlanHistory& History() const { return history_; }
+    // A new history from the data as it is now, saved: a plan opened,
+    // created or reloaded. Load and LoadBytes start one themselves.
+    void StartHistory();
+    // The data differs from its file although no step says so: a plan
+    // restored from a recovery copy. Modified stays set until a save.
+    void MarkUnsaved();
+    // Called after every recorded step, undo, redo, save and new history
+    // (the recovery copy and the undo commands listen); empty by default.
+    std::function<void()> AfterChange;
+
 private:
+    void FollowHistory();
+
+    PlanHistory history_;
+
     template <class LoadInto>
     bool LoadTransactionally(LoadInto load);
 };

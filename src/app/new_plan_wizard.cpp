@@ -1,6 +1,7 @@
 #include "app/new_plan_wizard.h"
 
 #include "app/dokument.h"
+#include "model/cp1250.h"
 
 #include <algorithm>
 
@@ -49,7 +50,7 @@ bool NewPlanWizard::Indicate(TDokument& doc, const std::function<TimetableOpen()
 void NewPlanWizard::Rebuild(TDokument& doc)
 {
     rebuild_.Rebuild(doc.Szkola, doc.Dyzurowanie);
-    doc.Ogolne().Modified = 1;
+    doc.CommitStep("Nowy plan");
 }
 
 bool NewPlanWizard::Save(TDokument& doc, const std::function<bool()>& savePlanAs)
@@ -69,4 +70,25 @@ bool NewPlanWizard::Close(TDokument& doc)
         Rebuild(doc);
     unsaved_ = false;
     return rebuild_.Created;
+}
+
+std::string PositionMismatchWarning(const NewPlanRebuild& rebuild)
+{
+    const PositionMismatch& m = rebuild.Mismatch;
+    const RescueOffer& o = rebuild.Offer;
+    const bool teachers = m.Teachers > 0 && (o.Limits.Enabled || o.Plan.Enabled);
+    const bool rooms = m.Rooms > 0 && o.Areas.Enabled;
+    if (!teachers && !rooms)
+        return {};
+    const auto example = [](const std::vector<std::pair<std::string, std::string>>& pairs) {
+        return pairs.empty() ? std::string() : " (np. " + Cp1250ToUtf8(pairs[0].first) + " → " + Cp1250ToUtf8(pairs[0].second) + ")";
+    };
+    std::string text = "Uwaga: dane są ocalane według pozycji na liście, a nazwy się nie zgadzają:";
+    if (teachers) {
+        text += " nauczyciele na " + std::to_string(m.Teachers) + " pozycjach" + example(m.TeacherExamples)
+            + " (limity i dyżury dostałby ktoś inny)";
+    }
+    if (rooms)
+        text += std::string(teachers ? ";" : "") + " sale na " + std::to_string(m.Rooms) + " pozycjach" + example(m.RoomExamples);
+    return text + ". Aby przenieść plan według nazw, użyj „Aktualizuj plan lekcji” (menu Pliki).";
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -50,6 +51,7 @@ public:
     bool CanSave() const { return rebuild_.Created; }
     RescueOffer& Offer() { return rebuild_.Offer; }
     const RescueOffer& Offer() const { return rebuild_.Offer; }
+    const NewPlanRebuild& State() const { return rebuild_; }
 
 private:
     void Rebuild(TDokument& doc);
@@ -63,3 +65,9 @@ private:
     std::vector<std::pair<std::int32_t, std::int32_t>> oldLimits_;
     RescueOffer oldOffer_;
 };
+
+// The warning the wizard shows before "Zapisz" when its rescue by position
+// would give limits, duties or area rooms to other teachers or rooms than
+// their names say (UTF-8); empty when the names agree or nothing that
+// depends on them can be rescued. It points to "Aktualizuj plan lekcji".
+std::string PositionMismatchWarning(const NewPlanRebuild& rebuild);

@@ -2,7 +2,9 @@
 
 #include "duty/duty_queries.h"
 #include "duty/dyzurowanie.h"
+#include "model/indices.h"
 #include "model/szkola.h"
+#include "model/text.h"
 
 #include <algorithm>
 
@@ -37,13 +39,42 @@ OldPlanShape CaptureOldShape(const TSzkola& school, const TDyzurowanie& duty)
         shape.HoursPerDay.push_back(school.Dni.HourCount(d));
     shape.Areas = duty.AreaCount();
     shape.Teachers = school.TeacherCount();
+    for (const TNaucz& t : school.Nauczle)
+        shape.TeacherNames.push_back(t.Name + " " + t.SecondName);
+    for (const TSala& r : school.Sale)
+        shape.RoomNames.push_back(r.Name);
     return shape;
+}
+
+PositionMismatch FindPositionMismatch(const OldPlanShape& old, const TSzkola& school)
+{
+    constexpr std::size_t Examples = 3;
+    PositionMismatch mismatch;
+    const std::size_t teachers = std::min(old.TeacherNames.size(), school.Nauczle.Size());
+    for (std::size_t t = 0; t < teachers; ++t) {
+        const std::string now = school.Nauczle[t].Name + " " + school.Nauczle[t].SecondName;
+        if (EqualIgnoringCase(old.TeacherNames[t], now))
+            continue;
+        if (mismatch.TeacherExamples.size() < Examples)
+            mismatch.TeacherExamples.emplace_back(old.TeacherNames[t], now);
+        ++mismatch.Teachers;
+    }
+    const std::size_t rooms = std::min(old.RoomNames.size(), school.Sale.Size());
+    for (std::size_t r = 0; r < rooms; ++r) {
+        if (EqualIgnoringCase(old.RoomNames[r], school.Sale[r].Name))
+            continue;
+        if (mismatch.RoomExamples.size() < Examples)
+            mismatch.RoomExamples.emplace_back(old.RoomNames[r], school.Sale[r].Name);
+        ++mismatch.Rooms;
+    }
+    return mismatch;
 }
 
 void NewPlanRebuild::Reset()
 {
     Created = false;
     Offer = RescueOffer{};
+    Mismatch = PositionMismatch{};
 }
 
 void NewPlanRebuild::OfferRescue(const TSzkola& school, const TDyzurowanie& duty)
@@ -56,6 +87,7 @@ void NewPlanRebuild::OfferRescue(const TSzkola& school, const TDyzurowanie& duty
     const bool anyData = Offer.MomentNames.Enabled || Offer.Areas.Enabled || Offer.Limits.Enabled;
     ::Offer(Offer.Plan, anyData, sameSlots && sameAreas);
     Offer.LabelEnabled = Offer.LabelEnabled || anyData || Offer.Plan.Enabled;
+    Mismatch = FindPositionMismatch(Old, school);
     Created = true;
 }
 

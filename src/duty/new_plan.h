@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 class TDyzurowanie;
@@ -11,9 +12,29 @@ struct OldPlanShape {
     std::vector<int> HoursPerDay; // slots run day after day through these
     int Areas = 0;
     int Teachers = 0;
+    // Names by position (Windows-1250): the rescue goes by position, so a
+    // position that now holds another name takes the old one's data.
+    std::vector<std::string> TeacherNames; // "surname first name"
+    std::vector<std::string> RoomNames;
 
     bool operator==(const OldPlanShape&) const = default;
 };
+
+// Positions where the old and the new lists hold different names: what the
+// position rule would give to someone else. The first few as examples.
+struct PositionMismatch {
+    int Teachers = 0;
+    int Rooms = 0;
+    std::vector<std::pair<std::string, std::string>> TeacherExamples; // old, new (Windows-1250)
+    std::vector<std::pair<std::string, std::string>> RoomExamples;
+
+    bool Any() const { return Teachers > 0 || Rooms > 0; }
+    bool operator==(const PositionMismatch&) const = default;
+};
+
+// Compares the names of the positions both lists have, folding case as the
+// room picker does.
+PositionMismatch FindPositionMismatch(const OldPlanShape& old, const TSzkola& school);
 
 OldPlanShape CaptureOldShape(const TSzkola& school, const TDyzurowanie& duty);
 
@@ -48,6 +69,9 @@ public:
     bool Created = false; // a timetable file has been read in this run
     OldPlanShape Old;
     RescueOffer Offer;
+    // Set by OfferRescue: names that the position rule would mix up. Only
+    // worth a warning while limits, the plan or the areas can be rescued.
+    PositionMismatch Mismatch;
 
     // Nothing offered, nothing created.
     void Reset();

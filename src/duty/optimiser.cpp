@@ -30,7 +30,11 @@ struct Pair {
     int Cell = 0;
     int Strength = 0; // with the neighbouring duties the plan already has
     bool BothInArea = false; // lessons in the area on both sides: a neighbouring duty adds 10
+    bool Preferred = false; // an entry the settings ask to keep
 };
+
+// What a program maximises.
+enum class Goal { Cells, Preferred, Strength };
 
 // Two pairs of one teacher in one area at consecutive moments of a day, and
 // what holding both adds to their strengths.
@@ -46,7 +50,8 @@ struct Neighbours {
 // breaks of a day, the neighbouring duties) becomes rows and columns.
 class DutyProgram {
 public:
-    DutyProgram(const TSzkola& school, const TDyzurowanie& duty, std::vector<DutyCell> cells, bool weakToo)
+    DutyProgram(const TSzkola& school, const TDyzurowanie& duty, std::vector<DutyCell> cells, bool weakToo,
+        const std::vector<OptimisedEntry>& preferred)
         : school_(school), duty_(duty), cells_(std::move(cells))
     {
         ComputeTeacherLoad(school, duty, load_);
@@ -67,7 +72,18 @@ public:
                 const bool both = ClassifyPresence(school, duty, t, a, m) >= Presence::BothInArea;
                 pairsOfTeacher_[static_cast<std::size_t>(t)].push_back(static_cast<int>(pairs_.size()));
                 pairsOfCell[c].push_back(static_cast<int>(pairs_.size()));
-                pairs_.push_back({t, static_cast<int>(c), strength, both});
+                pairs_.push_back({t, static_cast<int>(c), strength, both, false});
+            }
+        }
+        for (const OptimisedEntry& e : preferred) {
+            if (e.Area < 0 || e.Area >= duty.AreaCount() || e.Moment < 0 || e.Moment >= duty.MomentCount())
+                continue;
+            const int c = cellAt[static_cast<std::size_t>(e.Moment * duty.AreaCount() + e.Area)];
+            if (c < 0)
+                continue;
+            for (int p : pairsOfCell[static_cast<std::size_t>(c)]) {
+                if (pairs_[static_cast<std::size_t>(p)].Teacher == e.Teacher)
+                    pairs_[static_cast<std::size_t>(p)].Preferred = true;
             }
         }
         // Consecutive moments of one day in one area: a run of duties.
@@ -115,21 +131,47 @@ public:
         return static_cast<int>(std::count_if(x.begin(), x.end(), [](double v) { return v > 0.5; }));
     }
 
-    // The most cells, or the largest strength (one more column per run of
-    // two), with at least `filled` cells and under the cap. The row of
-    // `filled` cells lets the relaxation alone prove most caps too tight.
-    MipProblem Program(bool strength, int filled, ShareCap cap) const
+    bool HasPreferred() const
     {
+        return std::any_of(pairs_.begin(), pairs_.end(), [](const Pair& p) { return p.Preferred; });
+    }
+
+    // How many preferred pairs a plan holds.
+    int PreferredChosen(const std::vector<double>& x) const
+    {
+        int n = 0;
+        for (int p = 0; p < PairCount(); ++p)
+            n += pairs_[static_cast<std::size_t>(p)].Preferred && x[static_cast<std::size_t>(p)] > 0.5 ? 1 : 0;
+        return n;
+    }
+
+    // The most cells, the most preferred pairs or the largest strength (one
+    // more column per run of two), with at least `filled` cells, at least
+    // `kept` preferred pairs and under the cap. The row of `filled` cells lets
+    // the relaxation alone prove most caps too tight.
+    MipProblem Program(Goal goal, int filled, int kept, ShareCap cap) const
+    {
+        const bool strength = goal == Goal::Strength;
         MipProblem program;
         program.Maximise = true;
-        for (const Pair& p : pairs_)
-            program.AddColumn(0, 1, strength ? p.Strength : 1, true);
+        for (const Pair& p : pairs_) {
+            const double cost = goal == Goal::Cells ? 1 : goal == Goal::Preferred ? (p.Preferred ? 1 : 0) : p.Strength;
+            program.AddColumn(0, 1, cost, true);
+        }
         AddPlanRows(program, cap);
         if (filled > 0) {
             std::vector<std::pair<int, double>> all;
             for (int p = 0; p < PairCount(); ++p)
                 all.emplace_back(p, 1.0);
             program.AddRow(all, filled, MipProblem::Infinity);
+        }
+        if (kept > 0) {
+            std::vector<std::pair<int, double>> preferred;
+            for (int p = 0; p < PairCount(); ++p) {
+                if (pairs_[static_cast<std::size_t>(p)].Preferred)
+                    preferred.emplace_back(p, 1.0);
+            }
+            program.AddRow(preferred, kept, MipProblem::Infinity);
         }
         if (strength) {
             for (const Neighbours& n : neighbours_) {
@@ -323,7 +365,7 @@ OptimiserResult OptimiseDuties(const TSzkola& school, const TDyzurowanie& duty, 
 
     std::vector<DutyCell> cells = OpenCells(school, duty, selection);
     result.OpenCells = static_cast<int>(cells.size());
-    const DutyProgram program(school, duty, std::move(cells), settings.WeakToo);
+    const DutyProgram program(school, duty, std::move(cells), settings.WeakToo, settings.Preferred);
     result.Candidates = program.PairCount();
 
     std::vector<double> plan(static_cast<std::size_t>(program.PairCount()), 0.0);
@@ -355,10 +397,10 @@ OptimiserResult OptimiseDuties(const TSzkola& school, const TDyzurowanie& duty, 
     const auto take = [&](const MipResult& r) { plan.assign(r.Values.begin(), r.Values.begin() + program.PairCount()); };
 
     if (program.PairCount() == 0) {
-        result.Filled.Proven = result.MaxShare.Proven = result.Strength.Proven = true;
+        result.Filled.Proven = result.Kept.Proven = result.MaxShare.Proven = result.Strength.Proven = true;
     } else {
         // 1: the most cells.
-        const MipResult most = search(1, program.Program(false, 0, {}), timeLeft() * 0.6, 0, 0);
+        const MipResult most = search(1, program.Program(Goal::Cells, 0, 0, {}), timeLeft() * 0.6, 0, 0);
         if (found(most))
             take(most);
         int filled = DutyProgram::Chosen(plan);
@@ -366,18 +408,33 @@ OptimiserResult OptimiseDuties(const TSzkola& school, const TDyzurowanie& duty, 
         result.Filled.Bound = std::clamp(std::floor(most.Bound + 1e-6), static_cast<double>(filled),
             static_cast<double>(result.OpenCells));
 
+        // 1b: as many preferred entries as that many cells allow.
+        int kept = program.PreferredChosen(plan);
+        result.Kept.Proven = result.Filled.Proven;
+        result.Kept.Bound = kept;
+        if (program.HasPreferred() && !result.StoppedByUser) {
+            const MipResult most = search(1, program.Program(Goal::Preferred, filled, 0, {}), timeLeft() * 0.5, 0, 0);
+            if (found(most) && DutyProgram::Chosen(most.Values) >= filled
+                && program.PreferredChosen(most.Values) > kept)
+                take(most);
+            kept = program.PreferredChosen(plan);
+            result.Kept.Proven = result.Filled.Proven && most.Status == MipStatus::Optimal;
+            result.Kept.Bound = std::max(static_cast<double>(kept), std::floor(most.Bound + 1e-6));
+        }
+
         // 2: the smallest largest share with that many cells. Each step asks
         // for the most cells with every share capped: at most the middle of
         // what is known (bisection), and, once no share can lie between,
         // strictly below the best share found, which proves it.
         double high = program.MaxShare(plan);
         double low = program.FixedShare();
-        bool proven = result.Filled.Proven;
+        bool proven = result.Kept.Proven;
         const double fairnessEnd = elapsed() + timeLeft() * 0.5;
         while (!result.StoppedByUser) {
             const bool between = program.ShareBetween(low, high);
             const ShareCap cap = between ? ShareCap{(low + high) / 2, false} : ShareCap{high, true};
-            const MipResult step = search(2, program.Program(false, filled, cap), fairnessEnd - elapsed(), high, low);
+            const MipResult step
+                = search(2, program.Program(Goal::Cells, filled, kept, cap), fairnessEnd - elapsed(), high, low);
             if (found(step) && DutyProgram::Chosen(step.Values) >= filled) {
                 take(step);
                 filled = DutyProgram::Chosen(plan);
@@ -398,7 +455,7 @@ OptimiserResult OptimiseDuties(const TSzkola& school, const TDyzurowanie& duty, 
 
         // 3: the largest strength with that many cells and no share above it.
         if (!result.StoppedByUser) {
-            const MipProblem strongest = program.Program(true, filled, ShareCap{high, false});
+            const MipProblem strongest = program.Program(Goal::Strength, filled, kept, ShareCap{high, false});
             const MipResult best = search(3, strongest, timeLeft(), 0, 0);
             if (found(best) && best.Objective > ObjectiveOf(strongest, program.RunPoint(plan)) + 1e-9)
                 take(best);
@@ -419,17 +476,18 @@ OptimiserResult OptimiseDuties(const TSzkola& school, const TDyzurowanie& duty, 
     });
     JudgeEntries(school, duty, result.Entries);
     result.Filled.Value = static_cast<double>(result.Entries.size());
+    result.Kept.Value = program.PreferredChosen(plan);
     result.MaxShare.Value = program.MaxShare(plan);
     double strength = 0;
     for (const OptimisedEntry& e : result.Entries)
         strength += e.Strength;
     result.Strength.Value = strength;
-    for (OptimisedObjective* o : {&result.Filled, &result.MaxShare, &result.Strength}) {
+    for (OptimisedObjective* o : {&result.Filled, &result.Kept, &result.MaxShare, &result.Strength}) {
         if (o->Proven)
             o->Bound = o->Value;
     }
     if (result.StoppedByUser)
-        result.Filled.Proven = result.MaxShare.Proven = result.Strength.Proven = false;
+        result.Filled.Proven = result.Kept.Proven = result.MaxShare.Proven = result.Strength.Proven = false;
     result.Seconds = elapsed();
     return result;
 }

@@ -15,24 +15,35 @@ class TSzkola;
 // both limits counted with the duties the plan already has, presence around
 // the break, one area per moment and the one-long-break-a-day option hold.
 //
-// Objectives, in this order: (1) as many filled cells as possible; (2) the
-// largest share of a teacher's minutes limit in use as small as possible,
-// over the teachers who may take any of the cells; (3) the largest total
-// strength of the entered candidates. Each is solved in turn, the earlier
-// ones kept as rows; past the time limit the best plan found is given with
-// the proven bounds.
+// Objectives, in this order: (1) as many filled cells as possible; (1b) with
+// preferred entries given, as many of them as possible; (2) the largest share
+// of a teacher's minutes limit in use as small as possible, over the teachers
+// who may take any of the cells; (3) the largest total strength of the
+// entered candidates. Each is solved in turn, the earlier ones kept as rows;
+// past the time limit the best plan found is given with the proven bounds.
 
 // Where the search is, for a progress indication.
 struct OptimiserProgress {
-    int Stage = 1; // 1 filled cells, 2 fairness, 3 strength
+    int Stage = 1; // 1 filled cells (then preferred entries), 2 fairness, 3 strength
     double Seconds = 0; // since the start
     bool HasSolution = false;
     double Objective = 0; // the stage's objective of the best plan so far
     double Bound = 0; // no plan can do better in this stage
 };
 
+struct OptimisedEntry {
+    int Area = 0;
+    int Moment = 0;
+    int Teacher = 0;
+    int Strength = 0; // as the evaluation judges him in the result
+};
+
 struct OptimiserSettings {
     bool WeakToo = false;
+    // Teachers to leave in these cells where they can stay (the cells open,
+    // the teachers candidates there): among the plans with the most cells, one
+    // with as many of them as possible. A repair that moves few duties.
+    std::vector<OptimisedEntry> Preferred;
     double Seconds = 60; // for all three stages together
     // Asked now and then during the search; false stops it, and the best plan
     // found so far is the result.
@@ -49,13 +60,6 @@ struct OptimisedObjective {
     double Gap() const;
 };
 
-struct OptimisedEntry {
-    int Area = 0;
-    int Moment = 0;
-    int Teacher = 0;
-    int Strength = 0; // as the evaluation judges him in the result
-};
-
 enum class OptimiserStatus {
     Done, // the result is the best plan found (see Optimal())
     DataDoesNotFit, // the duty data does not match the week; nothing was done
@@ -67,13 +71,14 @@ struct OptimiserResult {
     int Candidates = 0; // (teacher, cell) pairs the evaluation allows at all
     std::vector<OptimisedEntry> Entries; // area by area, moments in order
     OptimisedObjective Filled; // cells filled
+    OptimisedObjective Kept; // preferred entries in the result
     OptimisedObjective MaxShare; // the largest share of a minutes limit in use, 0 to 1 and beyond
     OptimisedObjective Strength; // total strength of the entries
     bool StoppedByUser = false;
     double Seconds = 0;
 
-    // All three objectives proven optimal.
-    bool Optimal() const { return Filled.Proven && MaxShare.Proven && Strength.Proven; }
+    // Every objective proven optimal.
+    bool Optimal() const { return Filled.Proven && Kept.Proven && MaxShare.Proven && Strength.Proven; }
 };
 
 // Reads the plan only; Apply writes the result.

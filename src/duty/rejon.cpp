@@ -1,5 +1,6 @@
 #include "duty/rejon.h"
 
+#include "model/indices.h"
 #include "model/plan_kind.h"
 #include "model/plan_reader.h"
 #include "model/plan_writer.h"
@@ -12,12 +13,6 @@ namespace {
 
 // An area takes at least its name length, its room count and its colour.
 constexpr std::size_t MinAreaBytes = 1 + 4 + 4;
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return ToUpperPolish(x) == ToUpperPolish(y); });
-}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "grid/shown_order.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -132,13 +133,6 @@ void BaseGrid::SetDefaultRowHeight(int height)
 {
     defaultRowHeight_ = ClampExtent(height);
     std::fill(rowHeights_.begin(), rowHeights_.end(), defaultRowHeight_);
-    UpdateScrollRange();
-    InvalidateGrid();
-}
-
-void BaseGrid::SetGridLineWidth(int width)
-{
-    gridLineWidth_ = std::clamp(width, 0, 100);
     UpdateScrollRange();
     InvalidateGrid();
 }
@@ -350,8 +344,9 @@ void BaseGrid::SetLeftCol(int col)
     col = std::clamp(col, fixedCols_, MaxLeftCol());
     if (col == leftCol_)
         return;
+    const int oldLeft = leftCol_;
     leftCol_ = col;
-    InvalidateGrid();
+    MoveView(oldLeft, topRow_);
     if (host_)
         host_->ScrollRangeChanged();
 }
@@ -361,10 +356,53 @@ void BaseGrid::SetTopRow(int row)
     row = std::clamp(row, fixedRows_, MaxTopRow());
     if (row == topRow_)
         return;
+    const int oldTop = topRow_;
     topRow_ = row;
-    InvalidateGrid();
+    MoveView(leftCol_, oldTop);
     if (host_)
         host_->ScrollRangeChanged();
+}
+
+int BaseGrid::ColsExtent(int from, int to) const
+{
+    int extent = 0;
+    for (int c = from; c < to; ++c)
+        extent += ColWidth(c) + LineAfterCol(c);
+    return extent;
+}
+
+int BaseGrid::RowsExtent(int from, int to) const
+{
+    int extent = 0;
+    for (int r = from; r < to; ++r)
+        extent += RowHeight(r) + LineAfterRow(r);
+    return extent;
+}
+
+// A move along one axis by less than the view keeps the pixels that stay in
+// view: the host shifts them and paints the strip that comes in. The fixed
+// column moves with the rows and the fixed row with the columns, so the
+// shifted band spans them; the fixed corner never moves.
+void BaseGrid::MoveView(int oldLeft, int oldTop)
+{
+    if (!host_)
+        return;
+    if (oldTop == topRow_ && oldLeft != leftCol_) {
+        const int dx = oldLeft < leftCol_ ? -ColsExtent(oldLeft, leftCol_) : ColsExtent(leftCol_, oldLeft);
+        const TRect band{FixedWidth(), 0, clientWidth_, clientHeight_};
+        if (std::abs(dx) < band.Width()) {
+            host_->ScrollRect(band, dx, 0);
+            return;
+        }
+    } else if (oldLeft == leftCol_ && oldTop != topRow_) {
+        const int dy = oldTop < topRow_ ? -RowsExtent(oldTop, topRow_) : RowsExtent(topRow_, oldTop);
+        const TRect band{0, FixedHeight(), clientWidth_, clientHeight_};
+        if (std::abs(dy) < band.Height()) {
+            host_->ScrollRect(band, 0, dy);
+            return;
+        }
+    }
+    InvalidateGrid();
 }
 
 void BaseGrid::UpdateScrollRange()
@@ -418,9 +456,11 @@ void BaseGrid::ClampInView(int col, int row)
     }
     if (newLeft == leftCol_ && newTop == topRow_)
         return;
+    const int oldLeft = leftCol_;
+    const int oldTop = topRow_;
     leftCol_ = newLeft;
     topRow_ = newTop;
-    InvalidateGrid();
+    MoveView(oldLeft, oldTop);
     if (host_)
         host_->ScrollRangeChanged();
 }
@@ -448,6 +488,8 @@ void BaseGrid::FocusCell(int col, int row, bool moveAnchor)
     ClampInView(col, row);
     InvalidateGridRect(old);
     InvalidateGridRect(selection_);
+    if (host_)
+        host_->CurrentCellChanged();
 }
 
 void BaseGrid::SetSelection(const TGridRect& selection)
@@ -462,6 +504,8 @@ void BaseGrid::SetSelection(const TGridRect& selection)
     selection_ = Normalized(anchor_.X, anchor_.Y, current_.X, current_.Y);
     InvalidateGridRect(old);
     InvalidateGridRect(selection_);
+    if (host_)
+        host_->CurrentCellChanged();
 }
 
 // ---- Invalidation ----

@@ -107,7 +107,6 @@ public:
     int DefaultRowHeight() const { return defaultRowHeight_; }
     void SetDefaultRowHeight(int height);
     int GridLineWidth() const { return gridLineWidth_; }
-    void SetGridLineWidth(int width);
 
     TGridOptions Options() const { return options_; }
     void SetOptions(TGridOptions options);
@@ -204,6 +203,12 @@ private:
     int LineAfterRow(int row) const;
     int FixedWidth() const;
     int FixedHeight() const;
+    // Pixels taken by columns (rows) from .. to-1 with their lines.
+    int ColsExtent(int from, int to) const;
+    int RowsExtent(int from, int to) const;
+    // Shows the new LeftCol/TopRow after (oldLeft, oldTop): shifts the
+    // pixels that stay in view, or repaints everything.
+    void MoveView(int oldLeft, int oldTop);
     // Client x of a column's left edge, or nothing when not shown.
     bool ColLeft(int col, int& x) const;
     bool RowTop(int row, int& y) const;

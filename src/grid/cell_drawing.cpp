@@ -228,9 +228,15 @@ void TCellEdi::kresl_oczko(Canvas& canvas, bool druk, int col, int row, const TR
                 canvas.GradientFill(sub, Shifted(brush, -d), Shifted(brush, d), ekstraKolorHorGrad_);
                 transparent = true;
             }
-            if (!c.Text.empty())
-                canvas.DrawText({sub.Left + 1, sub.Top + 1, sub.Right - 1, sub.Bottom - 1}, c.Text, TextFormatOf(c),
-                                transparent);
+            if (!c.Text.empty() && !(druk && printBlankDots_ && c.Text == ".....")) {
+                // Across, the inset holds; down, a low row keeps the whole line.
+                int insetY = printInset_.Y;
+                if (insetY > 1)
+                    insetY = std::clamp((sub.Height() - canvas.TextExtent(c.Text).Height) / 2, 1, insetY);
+                canvas.DrawText({sub.Left + printInset_.X, sub.Top + insetY, sub.Right - printInset_.X,
+                                 sub.Bottom - insetY},
+                                c.Text, TextFormatOf(c), transparent);
+            }
         }
     }
 
@@ -244,7 +250,12 @@ void TCellEdi::kresl_oczko(Canvas& canvas, bool druk, int col, int row, const TR
             canvas.Line({rect.Left, rect.Top + k * h}, {rect.Right, rect.Top + k * h});
     }
 
-    // 7. The window's own graphics, on screen only.
+    // 7. The window's own graphics: on paper through their own event.
+    if (druk && OnDrukGrafOczko && col > 0 && row > 0) {
+        const TColor pen = canvas.PenColor();
+        OnDrukGrafOczko(*this, col - 1, row - 1, canvas, rect, colourMode);
+        canvas.SetPenColor(pen);
+    }
     if (!druk && OnGrafOczko) {
         const TColor pen = canvas.PenColor();
         OnGrafOczko(*this, col - 1, row - 1, rect.Left, rect.Top);

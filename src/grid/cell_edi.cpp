@@ -217,6 +217,8 @@ void TCellEdi::ReportCursorMove(int x, int y)
 void TCellEdi::OdswiezCell(int x, int y)
 {
     InvalidateCell(x + 1, y + 1);
+    if (Host())
+        Host()->CellsChanged({x + 1, y + 1, x + 1, y + 1});
 }
 
 void TCellEdi::InvalidateColRange(int row)
@@ -242,6 +244,8 @@ void TCellEdi::OdswiezRow(int y)
     if (OnOdswiezenie)
         OnOdswiezenie(*this, -1, y);
     InvalidateColRange(y + 1);
+    if (Host())
+        Host()->CellsChanged({0, y + 1, ColCount() - 1, y + 1});
 }
 
 void TCellEdi::OdswiezCol(int x)
@@ -249,6 +253,8 @@ void TCellEdi::OdswiezCol(int x)
     if (OnOdswiezenie)
         OnOdswiezenie(*this, x, -1);
     InvalidateRowRange(x + 1);
+    if (Host())
+        Host()->CellsChanged({x + 1, 0, x + 1, RowCount() - 1});
 }
 
 void TCellEdi::OdswiezAll()
@@ -258,4 +264,5 @@ void TCellEdi::OdswiezAll()
     if (OnOdswiezenie)
         OnOdswiezenie(*this, -1, -1);
     InvalidateGrid();
+    Host()->CellsChanged({0, 0, ColCount() - 1, RowCount() - 1});
 }

@@ -52,9 +52,11 @@ class TCellEdi;
 using TInfoEvent = std::function<void(TCellEdi& Sender, int poz, TTekstOczka& Ato)>;
 using TOczkoEvent = std::function<void(TCellEdi& Sender, int x, int y, TTekstOczka& Ato)>;
 using TGrafOczkoEvent = std::function<void(TCellEdi& Sender, int x, int y, int x0, int y0)>;
+// The window's graphics of data cell (x, y) on a printed page or preview:
+// the cell's rectangle on that canvas and the page's colour mode.
+using TDrukGrafEvent =
+    std::function<void(TCellEdi& Sender, int x, int y, Canvas& canvas, const TRect& rect, int colourMode)>;
 using TMyszWOczkuAkcjaEvent = std::function<void(TCellEdi& Sender, int x, int y, int xm, int ym, int Button)>;
-using TEdycjaEvent = std::function<void(TCellEdi& Sender, int x, int y, std::string& txt)>;
-using TDozwolonaEdycjaEvent = std::function<void(TCellEdi& Sender, int x, int y, bool& dozwolona)>;
 using TSchowekEvent = std::function<void(TCellEdi& Sender, int x, int y, std::string& txt, TClipStream* schowek)>;
 using TLeftTopAkcjaEvent = std::function<void(TCellEdi& Sender, int Button, TShiftState Shift)>;
 using TInfoAkcjaEvent = std::function<void(TCellEdi& Sender, int poz, int Button, TShiftState Shift)>;
@@ -77,7 +79,7 @@ class TCellEdi : public BaseGrid {
 public:
     static constexpr int MaxIl = 49999; // most data columns (rows)
     static constexpr int MaxClipboardChars = 5000000;
-    static constexpr std::uint16_t DeleteAsChar = 126; // "~": Delete for OnAkcjaEdit
+    static constexpr std::uint16_t DeleteAsChar = TypedChar::Delete;
     // The address behind the maker mark of to_html's link variant.
     static constexpr const char* MakerAddress = "https://kordat.example/";
 
@@ -91,14 +93,13 @@ public:
     TInfoEvent OnTopInfo;
     TOczkoEvent OnOczko;
     TGrafOczkoEvent OnGrafOczko;
+    TDrukGrafEvent OnDrukGrafOczko;
     TMyszWOczkuAkcjaEvent OnMyszWOczkuAkcja;
-    // Published for windows; the grid never raises these four.
-    TEdycjaEvent OnMaskaEdycji;
-    TEdycjaEvent OnStartEdycji;
-    TEdycjaEvent OnEdycja;
-    TDozwolonaEdycjaEvent OnDozwolonaEdycja;
     TSchowekEvent OnOczkoToClipboard;
     TSchowekEvent OnClipboardToOczko;
+    // After a paste delivered its last cell through OnClipboardToOczko: the
+    // whole paste is one change of the table.
+    std::function<void(TCellEdi& Sender)> OnPasteDone;
     TLeftTopAkcjaEvent OnLeftTopAkcja;
     TInfoAkcjaEvent OnLeftInfoAkcja;
     TInfoAkcjaEvent OnTopInfoAkcja;
@@ -207,7 +208,6 @@ public:
     void MouseLeave();
     bool KeyConsumed() const { return keyConsumed_; }
     int DragCol() const { return dragCol_; }
-    int DragRow() const { return dragRow_; }
     int MouseCol() const { return mouseCol_; }
     int MouseRow() const { return mouseRow_; }
 
@@ -235,6 +235,16 @@ public:
     TClipStream& ClipStream() { return clipStream_; }
     const TClipStream& ClipStream() const { return clipStream_; }
 
+    // ---- Reading aloud (screen readers) ----
+    // Grid cell (col, row) as one line of text: a data cell's copy text
+    // (OnOczkoToClipboard, what Copy gives), or its shown sub-cell texts where
+    // the window copies nothing; a header's shown sub-cell texts. Sub-cells
+    // and lines are joined by spaces; UTF-8.
+    std::string ReadableText(int col, int row);
+    // What the headers say about data cell (col, row): "Pon 8:45-8:55,
+    // Parter" (column header first); UTF-8.
+    std::string ReadableHeaders(int col, int row);
+
     // ---- Layout records (plan file's window-state block) ----
     void zapisz2005(TMerinZapis& stream, std::uint8_t marker = 1) const;
     void zapisz2004(TMerinZapis& stream) const;
@@ -256,12 +266,23 @@ public:
     int IniStrony(const PrinterInfo& printer, int previewWidth, int previewHeight, int sheetOffset, float scale,
                   bool selectionOnly, int marginLeft, int marginRight, int marginTop, int marginBottom,
                   bool leftHeaders, bool topHeaders, int colourMode);
+    // The same with a wall-ready printout's extras (fit, repeated headers,
+    // no grid labels, empty placeholders).
+    int IniStrony(const PrinterInfo& printer, int previewWidth, int previewHeight, int sheetOffset, float scale,
+                  bool selectionOnly, int marginLeft, int marginRight, int marginTop, int marginBottom,
+                  bool leftHeaders, bool topHeaders, int colourMode, const PrintExtras& extras);
     PageDescription OpisStrony(int page) const;
     // Draws a page; false (bottom unchanged) for a page out of range, and
     // false (bottom 0) once when a new sheet must be started first.
     bool DrukujStrone(Canvas& canvas, int page, int& bottom, const std::string& title, bool preview,
                       bool repeatTitle);
     const PrintLayout& Layout() const { return printLayout_; }
+    // Widens every column to its longest text as `measure` (a canvas at the
+    // grid's screen resolution) measures it, with a millimetre of room on
+    // either side; no column grows past maxWidth screen pixels and none
+    // shrinks. Leaves out the grid's own label row and column when the
+    // window names none. Returns how many columns grew.
+    int WidenColumnsToText(Canvas& measure, int maxWidth);
 
 protected:
     void DrawCell(Canvas& canvas, int col, int row, const TRect& rect, TGridDrawState state) override;
@@ -322,6 +343,10 @@ private:
     int iterMode_ = 0;
 
     Canvas* paintCanvas_ = nullptr;
+    // How far text keeps from a cell's border, and whether "....." prints
+    // empty: set for a printed page, {1, 1} and false on screen.
+    TPoint printInset_{1, 1};
+    bool printBlankDots_ = false;
     // Reused for every painted cell so painting allocates nothing per cell.
     TTekstOczka paintRecord_;
     bool paintRecordBusy_ = false;

@@ -54,6 +54,8 @@ void TCellEdi::KeyDown(std::uint16_t& Key, TShiftState Shift)
         const Clipboard* clipboard = Host() ? Host()->SystemClipboard() : nullptr;
         if (schowekFile_ || (clipboard && clipboard->HasText())) {
             Paste();
+            if (OnPasteDone)
+                OnPasteDone(*this);
             Key = 0;
             keyConsumed_ = true;
             return;
@@ -65,6 +67,23 @@ void TCellEdi::KeyDown(std::uint16_t& Key, TShiftState Shift)
         Key = 0;
         keyConsumed_ = true;
         return;
+    }
+    // The keyboard's way to what only a header click did: Alt+Enter is the
+    // corner (the table's appearance), Ctrl+Enter the title of the cursor's
+    // column (sorting, where a title sorts). Button 0: the keyboard.
+    if (Key == VirtualKey::Return && alt != ctrl) {
+        if (alt && OnLeftTopAkcja) {
+            Key = 0;
+            keyConsumed_ = true;
+            OnLeftTopAkcja(*this, 0, Shift);
+            return;
+        }
+        if (ctrl && OnTopInfoAkcja) {
+            Key = 0;
+            keyConsumed_ = true;
+            OnTopInfoAkcja(*this, Kurx(), 0, Shift);
+            return;
+        }
     }
     if (Key == VirtualKey::F5 && OnToTxtFile) {
         ExportToTxtFile();

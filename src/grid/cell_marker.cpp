@@ -36,16 +36,16 @@ void CellMarker::Triangle(int ax, int ay, bool up, TColor color)
         canvas_.Polygon({{x - 7, y - 7}, {x + 7, y - 7}, {x, y}});
 }
 
-void CellMarker::BanSign(int ax, int ay, int r)
+void CellMarker::BanSign(int ax, int ay, int r, int barHalf, bool black)
 {
     const int x = AlignedX(ax, r);
     const int y = AlignedY(ay, r);
     const TColor pen = canvas_.PenColor();
-    canvas_.SetBrushColor(clRed);
-    canvas_.SetPenColor(clRed);
+    canvas_.SetBrushColor(black ? clBlack : clRed);
+    canvas_.SetPenColor(black ? clBlack : clRed);
     canvas_.Ellipse({x - r, y - r, x + r, y + r});
     canvas_.SetBrushColor(clWhite);
-    canvas_.Rectangle({x - r + 1, y - 3, x + r - 1, y + 3});
+    canvas_.Rectangle({x - r + 1, y - barHalf, x + r - 1, y + barHalf});
     canvas_.SetPenColor(pen);
 }
 

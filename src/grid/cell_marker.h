@@ -14,8 +14,10 @@ public:
     // A filled triangle 14 pixels wide, pointing up or down, in the brush
     // colour `color` outlined with the current pen.
     void Triangle(int ax, int ay, bool up, TColor color);
-    // A red disc of radius r with a white bar across: "not allowed".
-    void BanSign(int ax, int ay, int r);
+    // A red disc of radius r with a white bar across (half as high as
+    // `barHalf` twice): "not allowed". Black in place of red for paper
+    // printed black and white.
+    void BanSign(int ax, int ay, int r, int barHalf = 3, bool black = false);
     // Up to 20 stacked bars from the cell's bottom, each 1/20 of its height.
     void Bars(int count, TColor color);
 

@@ -18,19 +18,54 @@ int PageCount(const PrintLayout& pl)
     return static_cast<int>(std::min<long long>(count, std::numeric_limits<int>::max()));
 }
 
+// Sets the text inset and the placeholder rule of printed cells for one
+// page, and puts the screen's back afterwards.
+class PrintCellScope {
+public:
+    PrintCellScope(TPoint& inset, bool& blankDots, int insetX, int insetY, bool blank)
+        : inset_(inset), blankDots_(blankDots)
+    {
+        inset_ = {insetX, insetY};
+        blankDots_ = blank;
+    }
+    ~PrintCellScope()
+    {
+        inset_ = {1, 1};
+        blankDots_ = false;
+    }
+    PrintCellScope(const PrintCellScope&) = delete;
+    PrintCellScope& operator=(const PrintCellScope&) = delete;
+
+private:
+    TPoint& inset_;
+    bool& blankDots_;
+};
+
 } // namespace
 
 int TCellEdi::IniStrony(const PrinterInfo& printer, int previewWidth, int previewHeight, int sheetOffset, float scale,
                         bool selectionOnly, int marginLeft, int marginRight, int marginTop, int marginBottom,
                         bool leftHeaders, bool topHeaders, int colourMode)
 {
+    return IniStrony(printer, previewWidth, previewHeight, sheetOffset, scale, selectionOnly, marginLeft, marginRight,
+                     marginTop, marginBottom, leftHeaders, topHeaders, colourMode, PrintExtras{});
+}
+
+int TCellEdi::IniStrony(const PrinterInfo& printer, int previewWidth, int previewHeight, int sheetOffset, float scale,
+                        bool selectionOnly, int marginLeft, int marginRight, int marginTop, int marginBottom,
+                        bool leftHeaders, bool topHeaders, int colourMode, const PrintExtras& extras)
+{
     PrintLayout& pl = printLayout_;
-    pl.PrintScale = scale;
     pl.PrintLeftHeaders = leftHeaders;
     pl.PrintTopHeaders = topHeaders;
     pl.ColourMode = colourMode;
     pl.NewSheetNeeded = false;
+    pl.RepeatHeaders = extras.RepeatHeaders;
+    pl.BlankPlaceholders = extras.BlankPlaceholders;
+    pl.FirstHeaderCol = !extras.GridLabels && !OnLeftInfo ? 1 : 0;
+    pl.FirstHeaderRow = !extras.GridLabels && !OnTopInfo ? 1 : 0;
     if (!printer.Valid()) {
+        pl.PrintScale = scale;
         pl.ColPageCount = pl.RowPageCount = 1;
         pl.ColPageStarts = {0, 0};
         pl.RowPageStarts = {0, 0};
@@ -48,13 +83,8 @@ int TCellEdi::IniStrony(const PrinterInfo& printer, int previewWidth, int previe
     pl.TopPx = Trunc(marginTop * printer.DpiY * InchesPerMm);
     const int bottomPx = Trunc(marginBottom * printer.DpiY * InchesPerMm);
     pl.BandPx = Trunc(printer.DpiY * 10 * InchesPerMm);
-
-    pl.ScaleX = printer.DpiX * static_cast<double>(scale) / screenDpiX;
-    pl.ScaleY = printer.DpiY * static_cast<double>(scale) / screenDpiY;
-    pl.PreviewX = static_cast<double>(previewWidth) / printer.PageWidth;
-    pl.PreviewY = static_cast<double>(previewHeight) / printer.PageHeight;
-    pl.PreviewFont = (static_cast<double>(previewWidth) / screenDpiX) /
-                     (static_cast<double>(printer.PageWidth) / printer.DpiX);
+    pl.TextInsetX = std::max(1, Trunc(printer.DpiX * InchesPerMm + 0.5));
+    pl.TextInsetY = std::max(1, Trunc(printer.DpiY * InchesPerMm + 0.5));
 
     int firstCol = FixedCols();
     int endCol = ColCount();
@@ -68,21 +98,55 @@ int TCellEdi::IniStrony(const PrinterInfo& printer, int previewWidth, int previe
         endRow = sel.Bottom + 1;
     }
 
-    // Column strips: a column that passes the right margin opens the next one.
+    if (extras.Fit != PrintFit::None) {
+        // The table's size at factor 1 in printer pixels against the room on
+        // the page; a pixel spare for the truncations of the walk below.
+        double width = 0;
+        if (leftHeaders)
+            for (int c = pl.FirstHeaderCol; c < FixedCols(); ++c)
+                width += ColWidth(c);
+        for (int c = firstCol; c < endCol; ++c)
+            width += ColWidth(c);
+        width *= static_cast<double>(printer.DpiX) / screenDpiX;
+        const double room = printer.PageWidth - pl.LeftPx - rightPx - 2;
+        if (width > 0 && room > 0 && width * scale > room)
+            scale = static_cast<float>(room / width);
+        if (extras.Fit == PrintFit::Page) {
+            double height = 0;
+            if (topHeaders)
+                for (int r = pl.FirstHeaderRow; r < FixedRows(); ++r)
+                    height += RowHeight(r);
+            for (int r = firstRow; r < endRow; ++r)
+                height += RowHeight(r);
+            height *= static_cast<double>(printer.DpiY) / screenDpiY;
+            const double roomY = printer.PageHeight - pl.TopPx - bottomPx - pl.BandPx - 2;
+            if (height > 0 && roomY > 0 && height * scale > roomY)
+                scale = static_cast<float>(roomY / height);
+        }
+    }
+    pl.PrintScale = scale;
+    pl.ScaleX = printer.DpiX * static_cast<double>(scale) / screenDpiX;
+    pl.ScaleY = printer.DpiY * static_cast<double>(scale) / screenDpiY;
+    pl.PreviewX = static_cast<double>(previewWidth) / printer.PageWidth;
+    pl.PreviewY = static_cast<double>(previewHeight) / printer.PageHeight;
+    pl.PreviewFont = (static_cast<double>(previewWidth) / screenDpiX) /
+                     (static_cast<double>(printer.PageWidth) / printer.DpiX);
+
+    // Column strips: a column that passes the right margin opens the next
+    // one, which starts after the repeated headers when they repeat.
     std::vector<int> starts{firstCol};
     int x = pl.LeftPx;
-    auto walkCol = [&](int c) {
+    if (leftHeaders)
+        for (int c = pl.FirstHeaderCol; c < FixedCols(); ++c)
+            x = Trunc(ColWidth(c) * pl.ScaleX + x);
+    const int stripLeft = extras.RepeatHeaders ? x : pl.LeftPx;
+    for (int c = firstCol; c < endCol; ++c) {
         x = Trunc(ColWidth(c) * pl.ScaleX + x);
         if (x > printer.PageWidth - rightPx) {
-            x = Trunc(ColWidth(c) * pl.ScaleX + pl.LeftPx + 1);
+            x = Trunc(ColWidth(c) * pl.ScaleX + stripLeft + 1);
             starts.push_back(c);
         }
-    };
-    if (leftHeaders)
-        for (int c = 0; c < FixedCols(); ++c)
-            walkCol(c);
-    for (int c = firstCol; c < endCol; ++c)
-        walkCol(c);
+    }
     pl.ColPageCount = static_cast<int>(starts.size());
     starts.push_back(endCol);
     pl.ColPageStarts = std::move(starts);
@@ -92,7 +156,7 @@ int TCellEdi::IniStrony(const PrinterInfo& printer, int previewWidth, int previe
     int y = pl.BandPx + pl.TopPx;
     if (sheetOffset != 0) {
         y = sheetOffset + pl.BandPx;
-        const int firstHeight = topHeaders ? RowHeight(0) : RowHeight(firstRow);
+        const int firstHeight = topHeaders ? RowHeight(pl.FirstHeaderRow) : RowHeight(firstRow);
         if (y > printer.PageHeight - bottomPx - Trunc(firstHeight * pl.ScaleY)) {
             pl.NewSheetNeeded = true;
             y = pl.BandPx + pl.TopPx;
@@ -100,19 +164,20 @@ int TCellEdi::IniStrony(const PrinterInfo& printer, int previewWidth, int previe
     }
     pl.FirstPageTop = y;
 
+    int headerHeight = 0;
+    if (topHeaders)
+        for (int r = pl.FirstHeaderRow; r < FixedRows(); ++r)
+            headerHeight = Trunc(RowHeight(r) * pl.ScaleY + headerHeight);
+    y += headerHeight;
+    const int stripTop = pl.BandPx + pl.TopPx + (extras.RepeatHeaders ? headerHeight : 0);
     starts = {firstRow};
-    auto walkRow = [&](int r) {
+    for (int r = firstRow; r < endRow; ++r) {
         y = Trunc(RowHeight(r) * pl.ScaleY + y);
         if (y > printer.PageHeight - bottomPx) {
-            y = Trunc(RowHeight(r) * pl.ScaleY + pl.BandPx + pl.TopPx + 1);
+            y = Trunc(RowHeight(r) * pl.ScaleY + stripTop + 1);
             starts.push_back(r);
         }
-    };
-    if (topHeaders)
-        for (int r = 0; r < FixedRows(); ++r)
-            walkRow(r);
-    for (int r = firstRow; r < endRow; ++r)
-        walkRow(r);
+    }
     pl.RowPageCount = static_cast<int>(starts.size());
     starts.push_back(endRow);
     pl.RowPageStarts = std::move(starts);
@@ -136,8 +201,8 @@ PageDescription TCellEdi::OpisStrony(int page) const
     d.LastRow = pl.RowPageStarts[pr + 1] - 1;
     d.X0 = pl.LeftPx;
     d.Y0 = d.RowStrip == 0 ? pl.FirstPageTop : pl.TopPx + pl.BandPx;
-    d.LeftHeaders = d.ColStrip == 0 && pl.PrintLeftHeaders;
-    d.TopHeaders = d.RowStrip == 0 && pl.PrintTopHeaders;
+    d.LeftHeaders = (d.ColStrip == 0 || pl.RepeatHeaders) && pl.PrintLeftHeaders;
+    d.TopHeaders = (d.RowStrip == 0 || pl.RepeatHeaders) && pl.PrintTopHeaders;
     return d;
 }
 
@@ -173,7 +238,10 @@ bool TCellEdi::DrukujStrone(Canvas& canvas, int page, int& bottom, const std::st
     bottom = Trunc(d.Y0 * fy);
     const auto cellScale = static_cast<float>(pl.PrintScale * ff);
     TRect cell{0, bottom, 0, bottom};
-    for (int i = d.TopHeaders ? 0 : d.FirstRow; i <= d.LastRow; ++i) {
+    // Text keeps its millimetre off the borders; "....." may print empty.
+    const PrintCellScope printCell(printInset_, printBlankDots_, std::max(1, Trunc(pl.TextInsetX * fx)),
+                                   std::max(1, Trunc(pl.TextInsetY * fy)), pl.BlankPlaceholders);
+    for (int i = d.TopHeaders ? pl.FirstHeaderRow : d.FirstRow; i <= d.LastRow; ++i) {
         if (d.TopHeaders && i >= FixedRows() && i < d.FirstRow) {
             i = d.FirstRow;
             if (i > d.LastRow)
@@ -183,7 +251,7 @@ bool TCellEdi::DrukujStrone(Canvas& canvas, int page, int& bottom, const std::st
         cell.Bottom = Trunc(RowHeight(i) * pl.ScaleY * fy + cell.Top);
         bottom = std::max(bottom, cell.Bottom);
         cell.Left = cell.Right = Trunc(d.X0 * fx);
-        for (int j = d.LeftHeaders ? 0 : d.FirstCol; j <= d.LastCol; ++j) {
+        for (int j = d.LeftHeaders ? pl.FirstHeaderCol : d.FirstCol; j <= d.LastCol; ++j) {
             if (d.LeftHeaders && j >= FixedCols() && j < d.FirstCol) {
                 j = d.FirstCol;
                 if (j > d.LastCol)
@@ -199,4 +267,36 @@ bool TCellEdi::DrukujStrone(Canvas& canvas, int page, int& bottom, const std::st
         }
     }
     return true;
+}
+
+int TCellEdi::WidenColumnsToText(Canvas& measure, int maxWidth)
+{
+    const int screenDpi = Host() && Host()->ScreenDpiX() > 0 ? Host()->ScreenDpiX() : FallbackScreenDpi;
+    const int inset = Trunc(screenDpi * InchesPerMm + 0.5) + 1;
+    const int firstCol = OnLeftInfo ? 0 : 1;
+    const int firstRow = OnTopInfo ? 0 : 1;
+    int widened = 0;
+    for (int col = firstCol; col < ColCount(); ++col) {
+        int needed = 0;
+        for (int row = firstRow; row < RowCount(); ++row) {
+            if (col == 0 && row == 0)
+                continue;
+            TTekstOczka cell(col == 0 || row == 0 ? infoKolor_ : oczkoKolor_, defaultJust_, defaultJustVert_);
+            RaiseContent(col, row, cell);
+            measure.SetFont(col == 0 || row == 0 ? fontInfo_ : font_);
+            const int subCols = std::max(cell.SubCols, 1);
+            int widest = 0;
+            for (std::size_t k = 0; k < cell.Cells.Size(); ++k)
+                if (!cell.Cells[k].Text.empty())
+                    widest = std::max(widest, measure.TextExtent(cell.Cells[k].Text).Width);
+            if (widest > 0)
+                needed = std::max(needed, (widest + 2 * inset) * subCols);
+        }
+        needed = std::min(needed, maxWidth);
+        if (needed > ColWidth(col)) {
+            SetColWidth(col, needed);
+            ++widened;
+        }
+    }
+    return widened;
 }

@@ -4,6 +4,7 @@
 #include "platform/screen_cursor.h"
 
 class Clipboard;
+struct TGridRect;
 
 // What a grid needs from the window system that shows it. The widget that
 // hosts a grid implements it and hands it to SetHost; a grid without a host
@@ -31,6 +32,17 @@ public:
     virtual void SetScreenCursor(ScreenCursor cursor) = 0;
     // Lets pending window-system events run (after a header drop).
     virtual void ProcessMessages() = 0;
+
+    // Moves the pixels of a client rectangle by (dx, dy) and repaints only
+    // what that exposes (scrolling by a row or a column). The default
+    // repaints the whole client area.
+    virtual void ScrollRect(const TRect& /*rect*/, int /*dx*/, int /*dy*/) { InvalidateAll(); }
+
+    // What a screen reader follows; the defaults ignore it. The current cell
+    // or the selection may have moved:
+    virtual void CurrentCellChanged() {}
+    // The window changed what a block of cells shows (grid coordinates).
+    virtual void CellsChanged(const TGridRect& /*cells*/) {}
 
     // The system clipboard; null when there is none.
     virtual Clipboard* SystemClipboard() = 0;

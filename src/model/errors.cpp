@@ -32,8 +32,10 @@ void ReportErrorDetail(int code, const std::string& detail)
         g_reporter->ShowErrorDetail(code, detail);
 }
 
-EMerinError::EMerinError(int code) : code_(code)
+void ReportError(int code)
 {
     if (g_reporter)
         g_reporter->ShowError(code);
 }
+
+EMerinError::EMerinError(int code) : code_(code) { ReportError(code); }

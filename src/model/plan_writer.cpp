@@ -1,5 +1,7 @@
 #include "model/plan_writer.h"
 
+#include <algorithm>
+
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -68,7 +70,7 @@ void TMerinZapis::WriteBytes(const void* data, std::size_t n)
 
 void TMerinZapis::WriteShortString(std::string_view text)
 {
-    const std::size_t n = text.size() > 255 ? 255 : text.size();
+    const std::size_t n = std::min(text.size(), ShortStringLimit);
     Write(static_cast<std::uint8_t>(n));
     WriteBytes(text.data(), n);
 }

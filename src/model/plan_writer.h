@@ -29,7 +29,9 @@ public:
     void Write(std::uint32_t v);
     void Write(double v);
     void WriteBytes(const void* data, std::size_t n);
-    // One length byte, then the bytes; a text above 255 bytes is cut to 255.
+    // The longest text a short string holds.
+    static constexpr std::size_t ShortStringLimit = 255;
+    // One length byte, then the bytes; a longer text is cut to ShortStringLimit.
     void WriteShortString(std::string_view text);
     void WriteCount(std::size_t n);
     void WriteByteList(const TUCharWektor& list);

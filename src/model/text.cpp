@@ -1,5 +1,6 @@
 #include "model/text.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -21,6 +22,12 @@ char ToUpperPolish(char ch)
     }
     // The C library's upper-casing in the "C" locale: only a to z change.
     return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
+}
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size()
+        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return ToUpperPolish(x) == ToUpperPolish(y); });
 }
 
 NumberText::NumberText(std::string_view text)

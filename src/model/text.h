@@ -7,6 +7,9 @@
 // Upper case of one Windows-1250 character: the nine Polish small letters map
 // to their capitals, a to z to A to Z, everything else stays.
 char ToUpperPolish(char ch);
+// Whether two Windows-1250 texts are equal once folded with ToUpperPolish:
+// how rooms and teachers are recognised by name.
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
 
 // A number typed or pasted as text. Construction keeps, in order, every digit,
 // a minus sign only before anything else was kept, and every comma or full stop

@@ -2,6 +2,7 @@
 #include "app/cli/cli_text.h"
 #include "app/dokument.h"
 #include "model/cp1250.h"
+#include "model/indices.h"
 #include "model/plan_kind.h"
 
 #include "app_fixture.h"
@@ -84,7 +85,7 @@ TEST_F(CliTest, CommandLinesThatFailSayWhyInPolish)
         {{}, CliStatus::Usage, {"brak polecenia", "report"}},
         {{"raport", plan}, CliStatus::Usage, {"nieznane polecenie „raport”", "report?"}},
         {{"help"}, CliStatus::Usage, {"nieznane polecenie „help”", "kordat-cli --help"}},
-        {{"pomaluj"}, CliStatus::Usage, {"nieznane polecenie „pomaluj”", "convert new fill"}},
+        {{"pomaluj"}, CliStatus::Usage, {"nieznane polecenie „pomaluj”", "convert new update fill"}},
         {{"--bogus"}, CliStatus::Usage, {"nieznana opcja „--bogus”"}},
         {{"fill", plan, "-o", out, "--area", "1"}, CliStatus::Usage, {"nieznana opcja „--area”", "--areas?"}},
         {{"report", plan, "kopia to jest.krd"}, CliStatus::Usage, {"nieoczekiwany argument „kopia to jest.krd”"}},

@@ -2,6 +2,7 @@
 #include "app/dokument.h"
 #include "app/export/exported_table.h"
 #include "app/export/graphic_export.h"
+#include "app/export/text_export.h"
 #include "model/cp1250.h"
 #include "model/plan_kind.h"
 
@@ -112,7 +113,7 @@ TEST_F(ExportTest, EveryTableAsTextHtmlAndASpreadsheetThatShowsItsCells)
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_NE(run.out.find("(txt)"), std::string::npos);
         const std::string text = ReadBytes(txt);
-        EXPECT_NE(text.find(shown.Text), std::string::npos); // Windows-1250, as F5 writes
+        EXPECT_NE(text.find(Cp1250ToUtf8(shown.Text)), std::string::npos); // UTF-8 unless asked otherwise
         EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
 
         const fs::path html = folder / (std::string(c.Name) + ".html");
@@ -124,8 +125,11 @@ TEST_F(ExportTest, EveryTableAsTextHtmlAndASpreadsheetThatShowsItsCells)
 
         const fs::path xlsx = folder / (std::string(c.Name) + ".xlsx");
         ASSERT_EQ(Export(c, xlsx.string()).status, 0);
-        EXPECT_NE(ZipMember(xlsx, "xl/sharedStrings.xml").find(XmlEscaped(Cp1250ToUtf8(shown.Text))),
-                  std::string::npos);
+        // A text, or a number when it reads as one.
+        EXPECT_TRUE(ZipMember(xlsx, "xl/sharedStrings.xml").find(XmlEscaped(Cp1250ToUtf8(shown.Text))) !=
+                        std::string::npos ||
+                    ZipMember(xlsx, "xl/worksheets/sheet1.xml").find("<v>" + shown.Text + "</v>") != std::string::npos)
+            << shown.Text;
         char fill[32];
         std::snprintf(fill, sizeof fill, "rgb=\"FF%02X%02X%02X\"", RedOf(shown.Colour), GreenOf(shown.Colour),
                       BlueOf(shown.Colour));
@@ -182,6 +186,10 @@ TEST_F(ExportTest, BadArgumentsAreToldInPolish)
         {{"--table", "duty-plan", "-o", (folder / "t.doc").string()}, 2, "podaj --format"},
         {{"--table", "duty-plan", "--format", "odt", "-o", out}, 2, "--format odt: nieznany format"},
         {{"--table", "duty-plan", "-o", "PLAN"}, 2, ""},
+        {{"--table", "duty-plan", "--fit", "all", "-o", out}, 2, "--fit all: nieznane dopasowanie"},
+        {{"--table", "duty-plan", "--orientation", "wide", "-o", out}, 2, "--orientation wide"},
+        {{"--table", "duty-plan", "--encoding", "latin2", "-o", out}, 2, "--encoding latin2"},
+        {{"--table", "teacher-sheets", "--format", "xlsx", "-o", out}, 2, "pdf, html albo txt"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"export", plan};
@@ -211,4 +219,94 @@ TEST_F(ExportTest, PdfAndPngNeedTheGraphicBuild)
         EXPECT_NE(run.err.find(std::string("format ") + format + " nie jest dostępny"), std::string::npos) << run.err;
         EXPECT_FALSE(fs::exists(out));
     }
+}
+
+namespace {
+
+// Tab-separated text read as a spreadsheet reads it: quoted cells may hold
+// tabs, line breaks and doubled quotes.
+std::vector<std::vector<std::string>> ReadTabText(const std::string& text)
+{
+    std::vector<std::vector<std::string>> rows(1, std::vector<std::string>(1));
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        std::string& cell = rows.back().back();
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
+                cell += text[++i];
+            else if (c == '"')
+                quoted = false;
+            else
+                cell += c;
+        } else if (c == '"' && cell.empty()) {
+            quoted = true;
+        } else if (c == '\t') {
+            rows.back().emplace_back();
+        } else if (c == '\r') {
+        } else if (c == '\n') {
+            rows.emplace_back(1);
+        } else {
+            cell += c;
+        }
+    }
+    if (rows.back().size() == 1 && rows.back()[0].empty())
+        rows.pop_back();
+    return rows;
+}
+
+} // namespace
+
+TEST(TextExport, QuotesAndLineBreaksReadBackIntoTheSameCells)
+{
+    const std::vector<std::vector<std::string>> cells = {
+        {"Zielona", "sala \"B\"", "a\r\nb"},
+        {"\"cały w cudzysłowie\"", "tab\there", "....."},
+        {"", "ąę", "koniec\r"},
+    };
+    TCellEdi grid;
+    grid.SetIlx(3);
+    grid.SetIly(3);
+    grid.OnOczkoToClipboard = [&](TCellEdi&, int x, int y, std::string& txt, TClipStream*) {
+        txt = Utf8ToCp1250(cells[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]);
+    };
+    const std::vector<std::vector<std::string>> expected = {
+        {"Zielona", "sala \"B\"", "a\nb"},
+        {"\"cały w cudzysłowie\"", "tab\there", ""}, // "....." is an empty cell
+        {"", "ąę", "koniec\n"},
+    };
+    EXPECT_EQ(ReadTabText(TableText(grid)), expected);
+    EXPECT_EQ(ReadTabText(Cp1250ToUtf8(TableText(grid, TextEncoding::Cp1250))), expected);
+    EXPECT_NE(TableText(grid, TextEncoding::Cp1250).find(Utf8ToCp1250("ąę")), std::string::npos);
+}
+
+TEST_F(ExportTest, SpreadsheetNumbersAreNumbersAndTheSheetPrintsLikeTheExport)
+{
+    // The moments' minutes are numbers a spreadsheet adds up.
+    const fs::path xlsx = folder / "moments.xlsx";
+    const CliRun run = Cli({"export", plan, "--table", "moments", "--fit", "page", "-o", xlsx.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string sheet = ZipMember(xlsx, "xl/worksheets/sheet1.xml");
+    // A number cell has no type (a shared string has t="s") and holds its value.
+    std::size_t numbers = 0;
+    for (std::size_t at = sheet.find("<c r="); at != std::string::npos; at = sheet.find("<c r=", at + 1)) {
+        const std::string cell = sheet.substr(at, sheet.find("</c>", at) - at);
+        if (cell.find(" t=") == std::string::npos && cell.find("<v>") != std::string::npos)
+            ++numbers;
+    }
+    EXPECT_GT(numbers, 10U);
+    EXPECT_NE(sheet.find("paperSize=\"9\""), std::string::npos) << "A4";
+    EXPECT_NE(sheet.find("<pageSetUpPr fitToPage=\"1\"/>"), std::string::npos) << "one page";
+    EXPECT_NE(sheet.find("<oddHeader>"), std::string::npos) << "the title on every page";
+    EXPECT_NE(ZipMember(xlsx, "xl/workbook.xml").find("_xlnm.Print_Titles"), std::string::npos)
+        << "header rows repeated";
+
+    // The duty plan has no numbers: its teachers stay texts.
+    const fs::path plan2 = folder / "plan.xlsx";
+    ASSERT_EQ(Cli({"export", plan, "--table", "duty-plan", "--orientation", "landscape", "-o", plan2.string()}).status,
+              0);
+    const std::string planSheet = ZipMember(plan2, "xl/worksheets/sheet1.xml");
+    EXPECT_NE(planSheet.find("orientation=\"landscape\""), std::string::npos);
+    EXPECT_NE(planSheet.find("fitToHeight=\"0\""), std::string::npos) << "fitted to the width";
+    EXPECT_EQ(ZipMember(plan2, "xl/sharedStrings.xml").find("....."), std::string::npos);
 }

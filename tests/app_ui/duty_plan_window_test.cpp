@@ -3,6 +3,7 @@
 #include "duty/duty_queries.h"
 #include "duty/teacher_load.h"
 #include "model/cp1250.h"
+#include "model/indices.h"
 #include "model/nauczyciele.h"
 #include "platform/qt/qt_text.h"
 

@@ -1,6 +1,7 @@
 #include "app/ui/new_plan_dialog.h"
 
 #include "editor_fixture.h"
+#include "model/indices.h"
 #include "model/plan_kind.h"
 #include "support/test_paths.h"
 

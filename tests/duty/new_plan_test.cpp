@@ -2,6 +2,7 @@
 #include "duty/new_plan.h"
 
 #include "duty_fixture.h"
+#include "model/indices.h"
 #include "support/school_builder.h"
 
 #include <gtest/gtest.h>
@@ -204,6 +205,25 @@ TEST(NewPlanRebuild, ASecondRebuildKeepsWhatTheFirstBuilt)
     // "Zapisz" again, e.g. after a cancelled save dialog.
     w.Rebuild.Rebuild(w.School, w.Duty);
     EXPECT_EQ(w.Duty, first);
+}
+
+} // namespace
+
+namespace {
+
+TEST(NewPlanRescue, PositionMismatchCountsNamesThatMovedWithoutRegardToCase)
+{
+    TSzkola old = SchoolBuilder({2}).Teacher(0, "Bak", "Anna").Teacher(1, "Nowak", "Ewa").Room(0, "S1").Room(1, "S2").Build();
+    const OldPlanShape shape = CaptureOldShape(old, TDyzurowanie{});
+    // One teacher added first: both old positions now hold other names.
+    const TSzkola added = SchoolBuilder({2}).Teacher(0, "Adamczyk", "Jan").Teacher(1, "BAK", "anna").Teacher(2, "Nowak", "Ewa")
+                              .Room(0, "s1").Room(1, "S2").Build();
+    const PositionMismatch m = FindPositionMismatch(shape, added);
+    EXPECT_EQ(m.Teachers, 2);
+    EXPECT_EQ(m.Rooms, 0);
+    ASSERT_EQ(m.TeacherExamples.size(), 2u);
+    EXPECT_EQ(m.TeacherExamples[0], std::make_pair(std::string("Bak Anna"), std::string("Adamczyk Jan")));
+    EXPECT_FALSE(FindPositionMismatch(shape, old).Any());
 }
 
 } // namespace

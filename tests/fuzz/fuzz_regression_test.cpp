@@ -1,3 +1,4 @@
+#include "input_targets.h"
 #include "plan_file_target.h"
 
 #include "model/plan_file.h"
@@ -24,14 +25,15 @@ std::vector<std::uint8_t> ReadAll(const fs::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void LoadEveryFileIn(const fs::path& folder)
+template <class Target>
+void RunEveryFileIn(const fs::path& folder, Target target)
 {
     if (!fs::exists(folder))
         return;
     for (const auto& entry : fs::directory_iterator(folder)) {
         SCOPED_TRACE(entry.path().string());
         const std::vector<std::uint8_t> bytes = ReadAll(entry.path());
-        LoadAsEveryKind(bytes.data(), bytes.size());
+        target(bytes.data(), bytes.size());
     }
 }
 
@@ -74,8 +76,21 @@ std::vector<std::uint8_t> SampleTimetable()
 TEST(DamagedPlanFiles, SeedsAndFoundCrashesLoadWithoutHarm)
 {
     RecordingReporter quiet;
-    LoadEveryFileIn(KORDAT_FUZZ_CORPUS);
-    LoadEveryFileIn(KORDAT_FUZZ_CRASHES);
+    RunEveryFileIn(KORDAT_FUZZ_DIR "/corpus", LoadAsEveryKind);
+    RunEveryFileIn(KORDAT_FUZZ_DIR "/crashes", LoadAsEveryKind);
+}
+
+// The targets abort on a broken invariant, so reaching the end is the check.
+TEST(DamagedInputs, TimetablesReadThroughTheWizardKeepThePlanWhole)
+{
+    RecordingReporter quiet;
+    RunEveryFileIn(KORDAT_FUZZ_DIR "/rebuild", RebuildOverTimetable);
+}
+
+TEST(DamagedInputs, SpreadsheetTextPastedIntoTheEditorsKeepsThePlanWhole)
+{
+    RecordingReporter quiet;
+    RunEveryFileIn(KORDAT_FUZZ_DIR "/paste", PasteIntoEditor);
 }
 
 TEST(DamagedPlanFiles, EveryCutOfAGoodFileFailsWithCode1)

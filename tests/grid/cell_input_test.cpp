@@ -338,3 +338,27 @@ TEST(CellEdiSelection, IteratorModes)
     EXPECT_EQ(run(2), (Cells{{1, 4}, {1, 5}}));
     EXPECT_EQ(run(7), Cells{});
 }
+
+TEST(CellEdiKeys, AltEnterAndCtrlEnterAreTheCornerAndTheColumnTitle)
+{
+    Fixture f;
+    f.LogActions();
+    f.grid.UstawKursor(2, 1);
+    // Without handlers the keys go on to the window as before.
+    EXPECT_EQ(f.Key(VirtualKey::Return, TShiftState(ssCtrl)), VirtualKey::Return);
+    EXPECT_EQ(f.log.size(), 1U);
+
+    f.log.clear();
+    f.grid.OnLeftTopAkcja = [&](TCellEdi&, int button, TShiftState) { f.Log("corner " + std::to_string(button)); };
+    f.grid.OnTopInfoAkcja = [&](TCellEdi&, int poz, int button, TShiftState) {
+        f.Log("top " + std::to_string(poz) + " " + std::to_string(button));
+    };
+    EXPECT_EQ(f.Key(VirtualKey::Return, TShiftState(ssAlt)), 0);
+    EXPECT_EQ(f.Key(VirtualKey::Return, TShiftState(ssCtrl)), 0);
+    EXPECT_TRUE(f.grid.KeyConsumed());
+    // Enter alone (and with both) stays the window's.
+    f.Key(VirtualKey::Return);
+    f.Key(VirtualKey::Return, TShiftState(ssCtrl) << ssAlt);
+    EXPECT_EQ(f.log, (Log{"corner 0", "top 2 0", "Akcja 2,1 key 13 button 0 shift 0",
+                          "Akcja 2,1 key 13 button 0 shift " + std::to_string((TShiftState(ssCtrl) << ssAlt).Value())}));
+}

@@ -175,3 +175,117 @@ TEST(PrintedPage, ANewSheetWhenTheFirstRowDoesNotFitBelowTheLastTable)
     EXPECT_TRUE(grid.DrukujStrone(printer, 0, bottom, "T", false, false));
     EXPECT_EQ(printer.Of(Kind::FillRect)[0].Rect.Top, 236);
 }
+
+namespace {
+
+// A duty-plan-like table: data row 0 and column 0 hold the titles (fixed),
+// the grid's own row 0 and column 0 only its labels; empty cells read ".....".
+TCellEdi TitledTable(int ilx, int ily)
+{
+    TCellEdi grid = Table(ilx, ily);
+    grid.SetFixedCols(2);
+    grid.SetFixedRows(2);
+    grid.OnOczko = [](TCellEdi&, int x, int y, TTekstOczka& ato) {
+        if (x == 0 && y == 0)
+            return;
+        ato.SetCellText(0, x == 0   ? "M" + std::to_string(y)
+                           : y == 0 ? "R" + std::to_string(x)
+                           : (x + y) % 2 ? "....."
+                                         : "T");
+    };
+    return grid;
+}
+
+PrintExtras WallReady(PrintFit fit)
+{
+    PrintExtras extras;
+    extras.Fit = fit;
+    extras.RepeatHeaders = true;
+    extras.GridLabels = false;
+    extras.BlankPlaceholders = true;
+    return extras;
+}
+
+int PaginateWith(TCellEdi& grid, const PrinterInfo& printer, const PrintExtras& extras)
+{
+    return grid.IniStrony(printer, 400, 400, 0, 1.0F, false, 0, 0, 0, 0, true, true, 1, extras);
+}
+
+} // namespace
+
+TEST(WallReadyPrint, TitlesOnEveryPageAndNoGridLabels)
+{
+    // 10 areas of 625 printer pixels do not fit 2400 across, 80 moments not 1200 down.
+    struct Case {
+        PrintFit fit;
+        int colStrips;
+        int pages; // 0: more than one row strip
+    };
+    for (const Case& c : {Case{PrintFit::None, 5, 0}, Case{PrintFit::Width, 1, 0}, Case{PrintFit::Page, 1, 1}}) {
+        SCOPED_TRACE(static_cast<int>(c.fit));
+        TCellEdi grid = TitledTable(11, 81);
+        const int pages = PaginateWith(grid, Printer(2400, 1200), WallReady(c.fit));
+        EXPECT_EQ(grid.Layout().ColPageCount, c.colStrips);
+        if (c.pages > 0)
+            EXPECT_EQ(pages, c.pages);
+        else
+            EXPECT_GT(grid.Layout().RowPageCount, 1);
+        EXPECT_LE(grid.Layout().PrintScale, 1.0F) << "fitting never enlarges";
+        for (int page = 0; page < pages; ++page) {
+            SCOPED_TRACE(page);
+            RecordingCanvas canvas(600);
+            int bottom = 0;
+            ASSERT_TRUE(grid.DrukujStrone(canvas, page, bottom, "Plan", false, true));
+            bool areaTitle = false;
+            bool momentTitle = false;
+            for (const std::string& text : canvas.Texts()) {
+                areaTitle = areaTitle || text[0] == 'R';
+                momentTitle = momentTitle || text[0] == 'M';
+                EXPECT_NE(text, ".....");
+                // The grid's labels are " A", " B" ... and "1", "2" ...
+                EXPECT_FALSE(text[0] == ' ' || (text[0] >= '0' && text[0] <= '9')) << text;
+            }
+            EXPECT_TRUE(areaTitle && momentTitle);
+            // Every row fits on the page below the repeated titles.
+            EXPECT_LE(bottom, 1200);
+        }
+    }
+}
+
+TEST(WallReadyPrint, TextKeepsAMillimetreFromTheBorders)
+{
+    TCellEdi grid = TitledTable(3, 3);
+    ASSERT_EQ(PaginateWith(grid, Printer(5000, 7000), WallReady(PrintFit::None)), 1);
+    RecordingCanvas canvas(600);
+    int bottom = 0;
+    ASSERT_TRUE(grid.DrukujStrone(canvas, 0, bottom, "", false, false));
+    const auto fills = canvas.Of(Kind::FillRect);
+    const auto texts = canvas.Of(Kind::Text);
+    ASSERT_FALSE(texts.empty());
+    for (const auto& text : texts) {
+        // 1 mm at 600 dpi is 23.6 pixels: 24 from every side of its cell.
+        bool inside = false;
+        for (const auto& fill : fills)
+            inside = inside || (text.Rect.Left == fill.Rect.Left + 24 && text.Rect.Right == fill.Rect.Right - 24 &&
+                                text.Rect.Top == fill.Rect.Top + 24 && text.Rect.Bottom == fill.Rect.Bottom - 24);
+        EXPECT_TRUE(inside) << text.Text;
+    }
+    // The screen keeps its one pixel.
+    RecordingCanvas screen(96);
+    grid.kresl_oczko(screen, false, 2, 2, {0, 0, 100, 20}, TGridDrawState{}, 1, 1.0F);
+    ASSERT_EQ(screen.Of(Kind::Text).size(), 1U);
+    EXPECT_EQ(screen.Of(Kind::Text)[0].Rect, (TRect{1, 1, 99, 19}));
+}
+
+TEST(WallReadyPrint, ColumnsWidenToTheirLongestTextWithinTheLimit)
+{
+    TCellEdi grid = Table(3, 2);
+    grid.OnOczko = [](TCellEdi&, int x, int, TTekstOczka& ato) {
+        ato.SetCellText(0, x == 0 ? std::string(30, 'x') : x == 1 ? std::string(200, 'y') : "z");
+    };
+    RecordingCanvas measure(96);
+    EXPECT_EQ(grid.WidenColumnsToText(measure, 500), 2);
+    EXPECT_EQ(grid.ColWidth(1), 30 * 6 + 2 * 5) << "the text and a millimetre and a pixel each side";
+    EXPECT_EQ(grid.ColWidth(2), 500) << "no wider than the page allows";
+    EXPECT_EQ(grid.ColWidth(3), 100) << "never narrower";
+}

@@ -2,6 +2,7 @@
 
 #include "duty/duty_queries.h"
 #include "model/cp1250.h"
+#include "model/indices.h"
 #include "tables_fixture.h"
 
 #include <gtest/gtest.h>
@@ -132,11 +133,12 @@ TEST_F(DutyPlanTableTest, DeleteRemovesTeachersAndKeepsBans)
     EXPECT_EQ(table.Load().DutyCount, (std::vector<int>{0, 0, 0, 0}));
 }
 
-TEST_F(DutyPlanTableTest, DeleteSetsModifiedEvenWhenNothingChanged)
+TEST_F(DutyPlanTableTest, DeleteThatChangesNothingMakesNoStepAndLeavesModified)
 {
     Select(grid, 1, 1, 1, 1);
     table.DeleteSelected(grid);
-    EXPECT_EQ(doc.Ogolne().Modified, 1);
+    EXPECT_EQ(doc.Ogolne().Modified, 0);
+    EXPECT_FALSE(doc.History().CanUndo());
 }
 
 TEST_F(DutyPlanTableTest, GridActionsByKeyAndClick)

@@ -44,6 +44,7 @@ TEST_F(LimitsFixture, ShowsLessonsLimitsWithTheLoadAndBansOnRed)
 TEST_F(LimitsFixture, WithoutTeachersOnePlaceholderRowThatEditsNothing)
 {
     doc.Szkola.Nauczle.Clear();
+    doc.StartHistory(); // a plan loaded without teachers
     table.Refresh(g.grid);
     EXPECT_EQ(g.grid.Ily(), 1);
     EXPECT_EQ(g.Shown(1, 0), ".....");

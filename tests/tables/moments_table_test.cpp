@@ -37,6 +37,7 @@ TEST_F(MomentsFixture, ShowsEveryMomentWithItsLessonHour)
 TEST_F(MomentsFixture, WithoutMomentsOnePlaceholderRowThatNothingChanges)
 {
     doc.Dyzurowanie.Momenty.Clear();
+    doc.StartHistory(); // a plan loaded without moments
     table.Refresh(g.grid);
     EXPECT_EQ(g.grid.Ily(), 1);
     EXPECT_EQ(g.Shown(0, 0), ".....");

@@ -1,6 +1,7 @@
 #include "tables_fixture.h"
 
 #include "grid/recording_canvas.h"
+#include "model/indices.h"
 #include "support/school_builder.h"
 
 TDokument SmallPlan()
@@ -33,7 +34,7 @@ TDokument SmallPlan()
         doc.Szkola.Nauczle[static_cast<std::size_t>(t)].DutyMinutesLimit = 100;
         doc.Szkola.Nauczle[static_cast<std::size_t>(t)].Colour = static_cast<TColor>(0x101010 * (t + 1));
     }
-    doc.Ogolne().Modified = 0;
+    doc.StartHistory();
     return doc;
 }
 

@@ -3,6 +3,10 @@
 //   kordat-gen [FOLDER]            writes FOLDER/Przyklad.lkt and FOLDER/Przyklad.krd
 //                                  (default: the current folder)
 //   kordat-gen --summary [FOLDER]  also prints the school's counts and teachers' loads
+//   kordat-gen changes [--seed N] [--change NAME]... [FOLDER]
+//                                  the sample plan and new timetables after changes
+//                                  a school makes (change_pairs.h)
+#include "schoolgen/change_pairs.h"
 #include "schoolgen/sample_files.h"
 #include "schoolgen/school_generator.h"
 
@@ -46,6 +50,14 @@ int Usage()
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::string(argv[1]) == "changes") {
+        try {
+            return RunChangePairs(std::vector<std::string>(argv + 2, argv + argc));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "kordat-gen: %s\n", e.what());
+            return 1;
+        }
+    }
     bool summary = false;
     std::filesystem::path folder = ".";
     bool folderGiven = false;

@@ -69,14 +69,15 @@ int CollationRank(unsigned char ch)
     return rank == std::string_view::npos ? 100 + ch : static_cast<int>(rank);
 }
 
+
+} // namespace
+
 bool PolishLess(const std::string& a, const std::string& b)
 {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return CollationRank(static_cast<unsigned char>(x)) < CollationRank(static_cast<unsigned char>(y));
     });
 }
-
-} // namespace
 
 std::span<const std::string_view> FemaleFirstNames() { return Female; }
 std::span<const std::string_view> MaleFirstNames() { return Male; }

@@ -13,6 +13,9 @@ std::span<const std::string_view> MaleFirstNames();
 // Surnames in their masculine form.
 std::span<const std::string_view> Surnames();
 
+// Polish alphabetical order of two Windows-1250 texts (ą after a, ł after l, ...).
+bool PolishLess(const std::string& a, const std::string& b);
+
 // The feminine form of a surname: Kowalski -> Kowalska, Zawadzki -> Zawadzka;
 // surnames without an adjectival ending (Nowak, Wójcik) stay as they are.
 std::string FeminineSurname(std::string_view surname);

@@ -6,6 +6,7 @@
 // A new command is one more file, one declaration and one entry below.
 CliCommand AddConvertCommand(CLI::App& app);
 CliCommand AddNewCommand(CLI::App& app);
+CliCommand AddUpdateCommand(CLI::App& app);
 CliCommand AddFillCommand(CLI::App& app);
 CliCommand AddOptimiseCommand(CLI::App& app);
 CliCommand AddDiagnoseCommand(CLI::App& app);
@@ -16,6 +17,6 @@ CliCommand AddExportCommand(CLI::App& app);
 
 // In the order of the help.
 inline constexpr CommandFactory AllCommands[] = {
-    AddConvertCommand,  AddNewCommand,        AddFillCommand, AddOptimiseCommand, AddDiagnoseCommand,
+    AddConvertCommand,  AddNewCommand,        AddUpdateCommand, AddFillCommand, AddOptimiseCommand, AddDiagnoseCommand,
     AddCandidatesCommand, AddInfoCommand,     AddReportCommand, AddExportCommand,
 };

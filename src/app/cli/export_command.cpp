@@ -5,14 +5,20 @@
 #include "app/cli/parse_errors.h"
 #include "app/dokument.h"
 #include "app/export/export_format.h"
+#include "app/export/export_layout.h"
 #include "app/export/exported_table.h"
 #include "app/export/graphic_export.h"
 #include "app/export/text_export.h"
 #include "app/export/xlsx_export.h"
+#include "app/export/duty_calendar.h"
+#include "app/export/teacher_sheet.h"
 #include "model/cp1250.h"
+#include "model/dates.h"
 #include "model/plan_kind.h"
 #include "model/safe_file.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <ostream>
 
@@ -24,6 +30,11 @@ struct ExportArgs {
     std::string Table;
     std::string Format; // empty: from the output's extension
     std::optional<std::string> Title;
+    std::string Orientation = "auto";
+    std::string Fit = "width";
+    std::string Encoding = "utf-8";
+    std::string From;
+    std::string Until;
     // The numbers as typed, checked here so the messages are our own.
     std::string Numbers[4];
 };
@@ -40,6 +51,9 @@ constexpr ParamInfo Params[4] = {
     {ExportParam::Moment, "--moment", &MomentNoun},
 };
 
+constexpr PolishNoun FileNoun{"plik", "pliki", "plików"};
+constexpr PolishNoun EventNoun{"wydarzenie", "wydarzenia", "wydarzeń"};
+
 int ParamCount(const TDokument& doc, ExportParam param)
 {
     switch (param) {
@@ -51,12 +65,181 @@ int ParamCount(const TDokument& doc, ExportParam param)
     return doc.Dyzurowanie.MomentCount();
 }
 
+int Usage(std::ostream& err, const std::string& text)
+{
+    err << "kordat-cli: błędne wywołanie: " << text << '\n';
+    return CliStatus::Usage;
+}
+
+// The tables that are not a window's grid: each teacher's sheet, his calendar.
+constexpr const char* SheetsTable = "teacher-sheets";
+constexpr const char* CalendarTable = "calendar";
+
 std::string TableNames()
 {
     std::string names;
     for (const ExportTableKind& kind : ExportTables())
         names += (names.empty() ? "" : ", ") + std::string(kind.Name);
-    return names;
+    return names + ", " + SheetsTable + ", " + CalendarTable;
+}
+
+// "2024-09-02" as an OLE date; none for anything else.
+std::optional<double> ParseIsoDate(const std::string& text)
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    char tail = 0;
+    if (text.size() != 10 || std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &tail) != 3)
+        return std::nullopt;
+    try {
+        return EncodeDate(year, month, day);
+    } catch (const DateConversionError&) {
+        return std::nullopt;
+    }
+}
+
+std::string StemOf(const std::string& path) { return std::filesystem::path(path).stem().string(); }
+
+bool SaveBytes(const std::string& path, const std::string& text, CliStreams& io)
+{
+    if (WriteFileSafely(path, std::vector<std::uint8_t>(text.begin(), text.end())))
+        return true;
+    ReportFileError(io.Err, "plik wynikowy", path, "nie udało się zapisać pliku");
+    return false;
+}
+
+// The teacher the command line names, checked against the plan; none for all.
+bool TeacherOption(const ExportArgs& args, const TDokument* doc, std::optional<int>& teacher, CliStreams& io,
+                   int& status)
+{
+    if (args.Numbers[0].empty())
+        return true;
+    std::string problem;
+    teacher = ParseIndex(args.Numbers[0], problem);
+    if (!teacher) {
+        status = Usage(io.Err, "--teacher: " + problem);
+        return false;
+    }
+    if (doc) {
+        if (const auto outside = IndexOutsideTable(*teacher, doc->Szkola.TeacherCount(), "--teacher", TeacherNoun)) {
+            status = Usage(io.Err, *outside);
+            return false;
+        }
+    }
+    return true;
+}
+
+int RunSheetsExport(const ExportArgs& args, CliStreams& io)
+{
+    std::string formatName = args.Format;
+    if (formatName.empty()) {
+        const std::optional<ExportFormat> byPath = ExportFormatOfPath(args.Output.Path);
+        formatName = byPath ? ExportFormatName(*byPath) : "";
+    }
+    const std::optional<ExportFormat> format = ExportFormatNamed(formatName);
+    if (!format || (*format != ExportFormat::Pdf && *format != ExportFormat::Html && *format != ExportFormat::Txt))
+        return Usage(io.Err, "karty nauczycieli zapisuję jako pdf, html albo txt: podaj --format albo rozszerzenie "
+                             "pliku");
+    if (*format == ExportFormat::Pdf && !GraphicExportAvailable())
+        return Usage(io.Err, "format pdf nie jest dostępny: ta wersja kordat-cli jest zbudowana bez Qt");
+    for (int i = 1; i < 4; ++i)
+        if (!args.Numbers[i].empty())
+            return Usage(io.Err, std::string(Params[i].Option) + ": tabela " + SheetsTable +
+                                     " nie przyjmuje tej opcji");
+    int status = 0;
+    std::optional<int> teacher;
+    if (!TeacherOption(args, nullptr, teacher, io, status))
+        return status;
+    if (const auto checked = CheckOutput(args.Output, {args.In}, io.Err))
+        return *checked;
+    TDokument doc;
+    if (!LoadPlanForCli(doc, args.In, DutyPlanFile, io.Err))
+        return CliStatus::FileFailed;
+    if (!TeacherOption(args, &doc, teacher, io, status))
+        return status;
+
+    const std::vector<TeacherSheet> sheets = BuildTeacherSheets(doc, teacher);
+    const SheetHeading heading = SheetHeadingOf(doc, Utf8ToCp1250(StemOf(args.In)));
+    std::string bytes;
+    if (*format == ExportFormat::Pdf) {
+        std::string problem;
+        const auto pdf = TeacherSheetsPdf(sheets, heading, problem);
+        if (!pdf) {
+            ReportFileError(io.Err, "plik wynikowy", args.Output.Path, problem);
+            return CliStatus::FileFailed;
+        }
+        bytes.assign(pdf->begin(), pdf->end());
+    } else {
+        bytes = *format == ExportFormat::Html ? TeacherSheetsHtml(sheets, heading) : TeacherSheetsText(sheets, heading);
+    }
+    if (!SaveBytes(args.Output.Path, bytes, io))
+        return CliStatus::FileFailed;
+    io.Out << "Zapisano karty dyżurów (" << sheets.size() << ") do „" << args.Output.Path << "” ("
+           << ExportFormatName(*format) << ").\n";
+    return FinishOutput(CliStatus::Ok, io);
+}
+
+int RunCalendarExport(const ExportArgs& args, CliStreams& io)
+{
+    for (int i = 1; i < 4; ++i)
+        if (!args.Numbers[i].empty())
+            return Usage(io.Err, std::string(Params[i].Option) + ": tabela " + CalendarTable +
+                                     " nie przyjmuje tej opcji");
+    if (!args.Format.empty() && args.Format != "ics")
+        return Usage(io.Err, "--format " + args.Format + ": kalendarz zapisuję tylko jako ics");
+    std::optional<double> from;
+    std::optional<double> until;
+    if (!args.From.empty() && !(from = ParseIsoDate(args.From)))
+        return Usage(io.Err, "--from " + args.From + ": podaj datę jako RRRR-MM-DD, np. 2024-09-02");
+    if (!args.Until.empty() && !(until = ParseIsoDate(args.Until)))
+        return Usage(io.Err, "--until " + args.Until + ": podaj datę jako RRRR-MM-DD, np. 2025-06-27");
+    int status = 0;
+    std::optional<int> teacher;
+    if (!TeacherOption(args, nullptr, teacher, io, status))
+        return status;
+    // One teacher: a file; all of them: a file each in the folder -o names.
+    const std::filesystem::path out(args.Output.Path);
+    std::error_code ec;
+    const bool folder = !teacher;
+    if (folder && !std::filesystem::is_directory(out, ec))
+        return Usage(io.Err, "-o " + args.Output.Path +
+                                 ": bez --teacher kalendarze wszystkich nauczycieli zapisuję do istniejącego folderu, "
+                                 "po jednym pliku .ics na nauczyciela");
+    if (!folder)
+        if (const auto checked = CheckOutput(args.Output, {args.In}, io.Err))
+            return *checked;
+    TDokument doc;
+    if (!LoadPlanForCli(doc, args.In, DutyPlanFile, io.Err))
+        return CliStatus::FileFailed;
+    if (!TeacherOption(args, &doc, teacher, io, status))
+        return status;
+    CalendarRange range = DefaultCalendarRange(doc);
+    if (from)
+        range.From = *from;
+    range.Until = until ? *until : EndOfLessons(range.From);
+    if (range.Until < range.From)
+        return Usage(io.Err, "--until: data końcowa jest przed początkową");
+
+    const int first = teacher.value_or(0);
+    const int end = teacher ? *teacher + 1 : doc.Szkola.TeacherCount();
+    int files = 0;
+    int events = 0;
+    for (int t = first; t < end; ++t) {
+        const DutyCalendar calendar = TeacherCalendar(doc, t, range);
+        for (const std::string& warning : calendar.Warnings)
+            io.Err << "kordat-cli: uwaga: " << warning << '\n';
+        if (folder && calendar.Events == 0)
+            continue;
+        const std::string path = folder ? (out / CalendarFileName(doc, t)).string() : args.Output.Path;
+        if (!SaveBytes(path, calendar.Ics, io))
+            return CliStatus::FileFailed;
+        ++files;
+        events += calendar.Events;
+    }
+    io.Out << "Zapisano kalendarze dyżurów: " << Counted(files, FileNoun) << ", " << Counted(events, EventNoun)
+           << " (do „" << args.Output.Path << "”).\n";
+    return FinishOutput(CliStatus::Ok, io);
 }
 
 std::string FormatNames()
@@ -75,19 +258,19 @@ bool Needs(const ExportTableKind& kind, ExportParam param)
     return false;
 }
 
-int Usage(std::ostream& err, const std::string& text)
-{
-    err << "kordat-cli: błędne wywołanie: " << text << '\n';
-    return CliStatus::Usage;
-}
-
 int RunExport(const ExportArgs& args, CliStreams& io)
 {
+    if (args.Table == SheetsTable)
+        return RunSheetsExport(args, io);
+    if (args.Table == CalendarTable)
+        return RunCalendarExport(args, io);
     const ExportTableKind* kind = FindExportTable(args.Table);
     if (!kind) {
         std::vector<std::string> names;
         for (const ExportTableKind& k : ExportTables())
             names.emplace_back(k.Name);
+        names.emplace_back(SheetsTable);
+        names.emplace_back(CalendarTable);
         std::string text = "--table: nieznana tabela „" + args.Table + "” (są: " + TableNames() + ")";
         if (const std::string near = ClosestName(args.Table, names); !near.empty())
             text += "; czy chodziło o " + near + "?";
@@ -101,6 +284,11 @@ int RunExport(const ExportArgs& args, CliStreams& io)
                                      "”: podaj --format albo rozszerzenie pliku (" + FormatNames() + ")");
         return Usage(io.Err, "--format " + args.Format + ": nieznany format (są: " + FormatNames() + ")");
     }
+    TextEncoding encoding = TextEncoding::Utf8;
+    if (args.Encoding == "cp1250" || args.Encoding == "windows-1250")
+        encoding = TextEncoding::Cp1250;
+    else if (args.Encoding != "utf-8" && args.Encoding != "utf8")
+        return Usage(io.Err, "--encoding " + args.Encoding + ": nieznane kodowanie (są: utf-8, cp1250)");
     const bool graphic = *format == ExportFormat::Pdf || *format == ExportFormat::Png;
     if (graphic && !GraphicExportAvailable())
         return Usage(io.Err, std::string("format ") + ExportFormatName(*format) +
@@ -140,13 +328,21 @@ int RunExport(const ExportArgs& args, CliStreams& io)
         }
     }
 
+    const std::optional<PageOrientation> orientation = PageOrientationNamed(args.Orientation);
+    if (!orientation)
+        return Usage(io.Err, "--orientation " + args.Orientation + ": nieznane ułożenie (są: portrait, landscape, auto)");
+    const std::optional<PrintFit> fit = PrintFitNamed(args.Fit);
+    if (!fit)
+        return Usage(io.Err, "--fit " + args.Fit + ": nieznane dopasowanie (są: none, width, page)");
+    const ExportPageOptions pages{*orientation, *fit};
+
     ExportedTable table(doc, *kind, params);
     const std::string title = args.Title ? Utf8ToCp1250(*args.Title) : table.Title();
     std::string problem;
     std::optional<std::vector<std::uint8_t>> bytes;
     switch (*format) {
     case ExportFormat::Txt: {
-        const std::string text = TableText(table.Grid());
+        const std::string text = TableText(table.Grid(), encoding);
         bytes.emplace(text.begin(), text.end());
         break;
     }
@@ -156,11 +352,11 @@ int RunExport(const ExportArgs& args, CliStreams& io)
         break;
     }
     case ExportFormat::Xlsx:
-        bytes = TableXlsx(table.Grid(), title, problem);
+        bytes = TableXlsx(table.Grid(), title, pages, problem);
         break;
     case ExportFormat::Pdf:
     case ExportFormat::Png:
-        bytes = TableGraphic(table.Grid(), title, *format, problem);
+        bytes = TableGraphic(table.Grid(), title, *format, pages, problem);
         break;
     }
     if (!bytes) {
@@ -182,10 +378,12 @@ CliCommand AddExportCommand(CLI::App& app)
 {
     auto args = std::make_shared<ExportArgs>();
     CLI::App* command = AddCommand(app, "export",
-        "Zapisuje tabelę jednego okna (w układzie zapisanym w planie) do pliku: tekst, HTML, PDF, PNG albo XLSX.");
+        "Zapisuje tabelę jednego okna (w układzie zapisanym w planie) do pliku: tekst, HTML, PDF, PNG albo XLSX; "
+        "karty dyżurów nauczycieli (PDF, HTML, tekst) albo ich kalendarze dyżurów (iCalendar, .ics).");
     AddFileArgument(command, args->In, "plik planu dyżurów (.krd)");
     command->add_option("--table", args->Table, "tabela: " + TableNames())->required()->type_name(CliWords::Key);
-    command->add_option("--teacher", args->Numbers[0], "nauczyciel (teacher-micro, where)")
+    command->add_option("--teacher", args->Numbers[0],
+                        "nauczyciel (teacher-micro, where; teacher-sheets i calendar: tylko ten jeden)")
         ->type_name(CliWords::Number);
     command->add_option("--area", args->Numbers[1], "rejon (area-micro, who)")->type_name(CliWords::Number);
     command->add_option("--room", args->Numbers[2], "sala (room-micro)")->type_name(CliWords::Number);
@@ -193,6 +391,21 @@ CliCommand AddExportCommand(CLI::App& app)
     command->add_option("--format", args->Format, "format: " + FormatNames() + " (domyślnie z rozszerzenia pliku)")
         ->type_name(CliWords::Key);
     command->add_option("--title", args->Title, "tytuł nad tabelą (domyślnie tytuł okna)");
+    command->add_option("--orientation", args->Orientation,
+                        "ułożenie strony A4 (pdf, xlsx): portrait, landscape albo auto — to, które daje mniej stron "
+                        "(domyślnie auto)")
+        ->type_name(CliWords::Key);
+    command->add_option("--fit", args->Fit,
+                        "dopasuj do strony (pdf, xlsx): none, width — do szerokości, page — całość na jednej stronie "
+                        "(domyślnie width)")
+        ->type_name(CliWords::Key);
+    command->add_option("--from", args->From,
+                        "calendar: pierwszy dzień dyżurów, RRRR-MM-DD (domyślnie początek tygodnia planu)");
+    command->add_option("--until", args->Until,
+                        "calendar: ostatni dzień dyżurów, RRRR-MM-DD (domyślnie koniec zajęć w roku szkolnym: "
+                        "pierwszy piątek po 20 czerwca)");
+    command->add_option("--encoding", args->Encoding, "kodowanie pliku txt: utf-8 (domyślnie) albo cp1250")
+        ->type_name(CliWords::Key);
     AddOutputOptions(command, args->Output, false);
     return {command, [args](CliStreams& io) { return RunExport(*args, io); }};
 }

@@ -3,6 +3,7 @@
 #include "app/cli/commands.h"
 #include "app/cli/index_range.h"
 #include "app/dokument.h"
+#include "app/new_plan_wizard.h"
 #include "duty/new_plan.h"
 #include "model/colours.h"
 #include "model/plan_kind.h"
@@ -113,6 +114,7 @@ int RunNew(const NewArgs& args, CliStreams& io)
         offer.Limits.Ticked = offer.Limits.Enabled && keep->Limits;
         offer.Plan.Ticked = offer.Plan.Enabled && keep->Plan;
     }
+    const std::string warning = PositionMismatchWarning(wizard);
     wizard.Rebuild(doc.Szkola, doc.Dyzurowanie);
     if (!SavePlanForCli(doc, args.Output.Path, io.Err))
         return CliStatus::FileFailed;
@@ -129,6 +131,8 @@ int RunNew(const NewArgs& args, CliStreams& io)
             io.Out << ": " << Counted(oldBans, {"komórka", "komórki", "komórek"}) << " z zakazem w starym planie";
         io.Out << ".\n";
     }
+    if (!warning.empty() && !args.From.empty())
+        io.Out << warning << '\n';
     io.Out << "Zapisano „" << args.Output.Path << "”: " << Counted(doc.Dyzurowanie.MomentCount(), MomentNoun) << ", "
            << Counted(doc.Dyzurowanie.AreaCount(), AreaNoun) << ".\n";
     return CliStatus::Ok;

@@ -7,6 +7,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <tuple>
 
@@ -100,9 +101,74 @@ std::string CellText(const TTekstOczka& cell)
     return Cp1250ToUtf8(text);
 }
 
+// The number a cell's text reads as: digits with an optional sign and one
+// decimal comma or point; none for anything else (a name, "7:50", "3/5").
+std::optional<double> NumberIn(const std::string& text)
+{
+    std::size_t i = text.size() > 1 && text[0] == '-' ? 1 : 0;
+    if (i == text.size() || text.size() > 15)
+        return std::nullopt;
+    std::string plain = text.substr(0, i);
+    bool digits = false;
+    bool separator = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digits = true;
+            plain += c;
+        } else if ((c == ',' || c == '.') && digits && !separator && i + 1 < text.size()) {
+            separator = true;
+            plain += '.';
+        } else {
+            return std::nullopt;
+        }
+    }
+    return std::strtod(plain.c_str(), nullptr);
+}
+
+// A page header's text: the library reads & as a control code.
+std::string HeaderText(const std::string& titleUtf8)
+{
+    std::string header = "&C";
+    for (const char c : titleUtf8) {
+        if (c == '&')
+            header += '&';
+        header += c;
+    }
+    return header;
+}
+
+void SetUpPrinting(lxw_worksheet* sheet, TCellEdi& grid, const std::string& title, const ExportPageOptions& pages,
+                   int r0, int c0)
+{
+    constexpr std::uint8_t PaperA4 = 9;
+    constexpr double MarginInches = ExportMarginMm / 25.4;
+    worksheet_set_paper(sheet, PaperA4);
+    worksheet_set_margins(sheet, MarginInches, MarginInches, MarginInches + 0.2, MarginInches);
+    bool landscape = pages.Orientation == PageOrientation::Landscape;
+    if (pages.Orientation == PageOrientation::Auto)
+        landscape = PlanExportPages(grid, pages, 1, 96).Landscape;
+    if (landscape)
+        worksheet_set_landscape(sheet);
+    else
+        worksheet_set_portrait(sheet);
+    if (pages.Fit == PrintFit::Width)
+        worksheet_fit_to_pages(sheet, 1, 0);
+    else if (pages.Fit == PrintFit::Page)
+        worksheet_fit_to_pages(sheet, 1, 1);
+    const std::string header = HeaderText(Cp1250ToUtf8(title));
+    if (header.size() <= 255)
+        worksheet_set_header(sheet, header.c_str());
+    if (grid.FixedRows() - r0 > 0)
+        worksheet_repeat_rows(sheet, 0, static_cast<lxw_row_t>(grid.FixedRows() - r0 - 1));
+    if (grid.FixedCols() - c0 > 0)
+        worksheet_repeat_columns(sheet, 0, static_cast<lxw_col_t>(grid.FixedCols() - c0 - 1));
+}
+
 } // namespace
 
-std::optional<std::vector<std::uint8_t>> TableXlsx(TCellEdi& grid, const std::string& title, std::string& problem)
+std::optional<std::vector<std::uint8_t>> TableXlsx(TCellEdi& grid, const std::string& title,
+                                                   const ExportPageOptions& pages, std::string& problem)
 {
     // The library writes a file: it is written aside and its bytes taken, so
     // the caller saves them safely over the target.
@@ -139,8 +205,10 @@ std::optional<std::vector<std::uint8_t>> TableXlsx(TCellEdi& grid, const std::st
             lxw_format* format = formats.Of(first.Color, header, first.Just, first.JustVert, font);
             const std::string text = CellText(cell);
             const auto sheetCol = static_cast<lxw_col_t>(col - c0);
-            if (text.empty())
+            if (text.empty() || text == ".....")
                 worksheet_write_blank(sheet, sheetRow, sheetCol, format);
+            else if (const std::optional<double> number = header ? std::nullopt : NumberIn(text))
+                worksheet_write_number(sheet, sheetRow, sheetCol, *number, format);
             else
                 worksheet_write_string(sheet, sheetRow, sheetCol, text.c_str(), format);
             lines = std::max(lines, static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1);
@@ -149,6 +217,7 @@ std::optional<std::vector<std::uint8_t>> TableXlsx(TCellEdi& grid, const std::st
         const int height = std::max(grid.RowHeight(row), lines * LinePixels);
         worksheet_set_row_pixels(sheet, sheetRow, static_cast<std::uint32_t>(height), nullptr);
     }
+    SetUpPrinting(sheet, grid, title, pages, r0, c0);
     worksheet_freeze_panes(sheet, static_cast<lxw_row_t>(std::max(grid.FixedRows() - r0, 0)),
                            static_cast<lxw_col_t>(std::max(grid.FixedCols() - c0, 0)));
 

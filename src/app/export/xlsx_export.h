@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/export/export_layout.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +13,11 @@ class TCellEdi;
 // named after the title, a cell per grid cell (the header row and column
 // when the table has them) with its sub-cells' texts one per line, the
 // first sub-cell's background, bold header cells, the grid's column widths
-// and row heights, and the fixed rows and columns frozen.
-// Returns the file's bytes, or none with the reason in `problem`.
-std::optional<std::vector<std::uint8_t>> TableXlsx(TCellEdi& grid, const std::string& title, std::string& problem);
+// and row heights, and the fixed rows and columns frozen. A text that reads
+// as a number (minutes, counts, limits, "2,5") is a number; "....." is
+// empty. The sheet prints on A4 as an export does: the orientation of
+// `pages` (Auto decided by the table's pages), fitted to the width or the
+// page, the title in the page header and the header rows and columns
+// repeated. Returns the file's bytes, or none with the reason in `problem`.
+std::optional<std::vector<std::uint8_t>> TableXlsx(TCellEdi& grid, const std::string& title,
+                                                   const ExportPageOptions& pages, std::string& problem);

@@ -4,6 +4,9 @@
 #include "app/tables/mini_edi.h"
 #include "app/tables/selected_rows.h"
 #include "model/cp1250.h"
+#include "model/indices.h"
+#include "model/plan_writer.h"
+#include "platform/input.h"
 
 namespace {
 
@@ -13,7 +16,10 @@ const char* const Titles[] = {"Nazwa", "Sale"};
 
 int AreasTable::Count() const { return doc_.Dyzurowanie.AreaCount(); }
 
-void AreasTable::MarkModified() { doc_.Ogolne().Modified = 1; }
+void AreasTable::Commit(const char* name, const std::string& group)
+{
+    doc_.CommitStep(Utf8ToCp1250(name), group);
+}
 
 std::string AreasTable::Title() const { return Utf8ToCp1250("Rejony dyżurów"); }
 
@@ -46,6 +52,7 @@ void AreasTable::Bind(TCellEdi& grid)
         txt = CellText(x, y);
     };
     grid.OnClipboardToOczko = [this](TCellEdi&, int x, int y, std::string& txt, TClipStream*) { Paste(x, y, txt); };
+    grid.OnPasteDone = [this](TCellEdi&) { Commit("Wklejenie"); };
     grid.OnAkcjaEdit = [this](TCellEdi& g, int x, int y, std::uint16_t& key, int button) { Edit(g, x, y, key, button); };
     grid.OnZmianaKomorki = [this](TCellEdi& g, int, int oldy) {
         const int y = g.Kury();
@@ -92,23 +99,23 @@ void AreasTable::Edit(TCellEdi& grid, int x, int y, std::uint16_t& key, int butt
     TRejony& areas = doc_.Dyzurowanie.Rejony;
     TRejon& area = areas[static_cast<std::size_t>(y)];
     if (x == 0) {
-        if (button == 2) {
+        if (button == GridButton::Right) {
             if (ShowAreaMicroPlan)
                 ShowAreaMicroPlan(y);
         } else {
             typing_.EditText(area.Name, key, NameLimit, false);
             for (const int r : SelectedRows(grid, Count()))
                 areas[static_cast<std::size_t>(r)].Name = area.Name;
-            MarkModified();
+            Commit("Wpisanie nazwy", "area-name:" + std::to_string(y));
         }
     } else if (x == 1) {
-        if (button == 1 && PickRooms) {
+        if (button == GridButton::Left && PickRooms) {
             TUCharWektor rooms = area.Rooms;
             if (PickRooms(rooms))
                 for (const int r : SelectedRows(grid, Count()))
                     areas[static_cast<std::size_t>(r)].Rooms = rooms;
-            MarkModified();
-        } else if (button == 2) {
+            Commit("Sale rejonu");
+        } else if (button == GridButton::Right) {
             if (area.Rooms.Size() > 0 && area.Rooms[0] < doc_.Szkola.RoomCount() && ShowRoomMicroPlan)
                 ShowRoomMicroPlan(area.Rooms[0]);
         }
@@ -127,7 +134,7 @@ void AreasTable::AddArea(TCellEdi& grid)
         grid.SetKury(grid.Kury() + 1);
     }
     grid.OdswiezAll();
-    MarkModified();
+    Commit("Dodaj rejon");
 }
 
 void AreasTable::RemoveArea(TCellEdi& grid)
@@ -137,16 +144,16 @@ void AreasTable::RemoveArea(TCellEdi& grid)
     if (Count() > 0)
         grid.SetIly(grid.Ily() - 1);
     grid.OdswiezAll();
-    MarkModified();
+    Commit("Usuń rejon");
 }
 
 void AreasTable::SetColour(TCellEdi& grid, TColor colour)
 {
     for (const int y : SelectedRows(grid, Count())) {
         doc_.Dyzurowanie.Rejony[static_cast<std::size_t>(y)].Colour = colour;
-        MarkModified();
         grid.OdswiezRow(y);
     }
+    Commit("Kolor");
 }
 
 void AreasTable::Paste(int x, int y, const std::string& text)
@@ -155,7 +162,7 @@ void AreasTable::Paste(int x, int y, const std::string& text)
         return;
     TRejon& area = doc_.Dyzurowanie.Rejony[static_cast<std::size_t>(y)];
     if (x == 0) {
-        area.Name = text;
+        area.Name = text.substr(0, TMerinZapis::ShortStringLimit); // what the file holds
     } else {
         // Any length of text: the pieces are taken straight from it.
         area.Rooms.Clear();
@@ -170,5 +177,5 @@ void AreasTable::Paste(int x, int y, const std::string& text)
             start = end + 1;
         }
     }
-    MarkModified();
+    // The whole paste is recorded once, when the grid has delivered it.
 }

@@ -79,6 +79,17 @@ std::string OptimiserProgressText(const OptimiserProgress& p)
     return text;
 }
 
+std::string FillSummary(const FillCounts& c)
+{
+    static const std::string cellOne = P("pustą komórkę");
+    static const std::string cellFew = P("puste komórki");
+    static const std::string cellMany = P("pustych komórek");
+    static const PolishNoun emptyCells{cellOne, cellFew, cellMany};
+    static const PolishNoun duties{P("dyżur"), P("dyżury"), P("dyżurów")};
+    return P("Wypełniono ") + Counted(c.Filled, emptyCells) + P(", zmieniono ") + Counted(c.Replaced, duties)
+        + P(", puste pozostały ") + std::to_string(c.LeftEmpty);
+}
+
 std::string OptimiserSummary(const OptimiserResult& r)
 {
     if (r.Status == OptimiserStatus::DataDoesNotFit)

@@ -21,6 +21,17 @@ std::string OptimiserSummary(const OptimiserResult& result);
 // stage the largest share found and the proven floor.
 std::string OptimiserProgressText(const OptimiserProgress& progress);
 
+// What one automatic fill did over its selection.
+struct FillCounts {
+    int Filled = 0; // empty cells that got a teacher
+    int Replaced = 0; // duties that went to another teacher
+    int LeftEmpty = 0; // empty, unbanned cells of the selection after the fill
+    bool operator==(const FillCounts&) const = default;
+};
+// One line after "Wpisz automatycznie": "Wypełniono 46 pustych komórek,
+// zmieniono 19 dyżurów, puste pozostały 200".
+std::string FillSummary(const FillCounts& counts);
+
 // Why duty cell (area, moment) is empty, a few lines: the verdict with the
 // full and weak candidates, then how many teachers each rule excludes. A cell
 // outside the table, banned or holding a teacher says so in one line.

@@ -5,15 +5,11 @@
 #include "app/tables/grid_selection_walk.h"
 #include "app/tables/view_cells.h"
 #include "duty/duty_queries.h"
+#include "duty/selection_walk.h"
 #include "grid/cell_edi.h"
 #include "model/cp1250.h"
-
-namespace {
-
-constexpr int LeftButton = 1;
-constexpr int RightButton = 2;
-
-} // namespace
+#include "model/indices.h"
+#include "platform/input.h"
 
 DutyPlanTable::DutyPlanTable(TDokument& doc) : doc_(doc), assignment_(doc.Szkola, doc.Dyzurowanie)
 {
@@ -32,6 +28,10 @@ void DutyPlanTable::Bind(TCellEdi& grid)
     grid.OnGrafOczko = [this](TCellEdi& sender, int x, int y, int x0, int y0) {
         if (InsideTable(x, y) && *DutyCell(doc_.Dyzurowanie, x - 1, y - 1) == EntryBan)
             DrawBanSign(sender, x, y, x0, y0);
+    };
+    grid.OnDrukGrafOczko = [this](TCellEdi& sender, int x, int y, Canvas& canvas, const TRect& rect, int mode) {
+        if (InsideTable(x, y) && *DutyCell(doc_.Dyzurowanie, x - 1, y - 1) == EntryBan)
+            PrintBanSign(sender, y, canvas, rect, mode);
     };
     CopyShownTexts(grid);
     Refresh(grid);
@@ -70,9 +70,9 @@ int DutyPlanTable::CursorTeacher(const TCellEdi& grid) const
 
 void DutyPlanTable::RecomputeLoad() { ComputeTeacherLoad(doc_.Szkola, doc_.Dyzurowanie, load_); }
 
-void DutyPlanTable::AfterChange()
+void DutyPlanTable::AfterChange(const char* name)
 {
-    doc_.Ogolne().Modified = 1;
+    doc_.CommitStep(Utf8ToCp1250(name));
     RecomputeLoad();
 }
 
@@ -83,7 +83,7 @@ bool DutyPlanTable::EnterByHand(TCellEdi& grid, int firstLetter)
     // A cursor on a title or outside the table names no teacher: all are offered.
     if (!assignment_.EnterByHand(CursorTeacher(grid), firstLetter, grid.Kury() - 1, selection))
         return false;
-    AfterChange();
+    AfterChange("Wpisz nieautomatycznie");
     return true;
 }
 
@@ -100,7 +100,7 @@ void DutyPlanTable::DeleteSelected(TCellEdi& grid)
             grid.OdswiezCell(x, y);
         }
     }
-    AfterChange();
+    AfterChange("Usuń");
 }
 
 bool DutyPlanTable::FillAutomatically(TCellEdi& grid)
@@ -112,14 +112,34 @@ bool DutyPlanTable::FillAutomatically(TCellEdi& grid)
     // repaint at the end beats thousands of cell invalidations. With the list
     // each cell shows its teacher before the next list opens.
     wholeRefresh_ = !showList;
-    const bool changed = assignment_.FillAutomatically(showList, selection, load_);
+    // Counted cell by cell as they change, against the table before the fill.
+    const TDyzury before = doc_.Dyzurowanie.Dyzury;
+    const int teachers = doc_.Szkola.TeacherCount();
+    lastFill_ = {};
+    auto repaint = std::move(assignment_.CellChanged);
+    assignment_.CellChanged = [&](int area, int moment) {
+        const int was = before.Get(area, moment);
+        if (!IsTeacherValue(was, teachers))
+            ++lastFill_.Filled;
+        else if (was != doc_.Dyzurowanie.Dyzury.Get(area, moment))
+            ++lastFill_.Replaced;
+        if (repaint)
+            repaint(area, moment);
+    };
+    EmptyCellsWalk emptyOnly(selection, doc_.Szkola, doc_.Dyzurowanie);
+    SelectionWalk& walk = OnlyEmpty ? static_cast<SelectionWalk&>(emptyOnly) : selection;
+    const bool changed = assignment_.FillAutomatically(showList, walk, load_);
+    assignment_.CellChanged = std::move(repaint);
     wholeRefresh_ = false;
-    if (!changed)
-        return false;
-    if (!showList)
-        grid.OdswiezAll();
-    AfterChange();
-    return true;
+    lastFill_.LeftEmpty = CountEmpty(selection);
+    if (changed) {
+        if (!showList)
+            grid.OdswiezAll();
+        AfterChange("Wpisz automatycznie");
+    }
+    if (OnFilled)
+        OnFilled();
+    return changed;
 }
 
 void DutyPlanTable::ToggleBans(TCellEdi& grid)
@@ -135,7 +155,22 @@ void DutyPlanTable::ToggleBans(TCellEdi& grid)
         grid.OdswiezCell(x, y);
     }
     // A ban removes the teacher it replaces, so the load follows.
-    AfterChange();
+    AfterChange("Zakaz wpisu");
+}
+
+int DutyPlanTable::CountEmpty(SelectionWalk& cells) const
+{
+    const int teachers = doc_.Szkola.TeacherCount();
+    int empty = 0;
+    int x = 0;
+    int y = 0;
+    cells.Begin();
+    while (cells.Next(x, y)) {
+        const std::uint8_t* cell = DutyCell(doc_.Dyzurowanie, x - 1, y - 1);
+        if (cell && *cell != EntryBan && !IsTeacherValue(*cell, teachers))
+            ++empty;
+    }
+    return empty;
 }
 
 OptimiserResult DutyPlanTable::Optimise(TCellEdi& grid, const OptimiserSettings& settings) const
@@ -150,7 +185,7 @@ int DutyPlanTable::ApplyOptimised(TCellEdi& grid, const OptimiserResult& result)
     if (changed == 0)
         return 0;
     grid.OdswiezAll();
-    AfterChange();
+    AfterChange("Optymalizuj");
     return changed;
 }
 
@@ -163,9 +198,9 @@ bool DutyPlanTable::Action(TCellEdi& grid, int x, int y, std::uint16_t& key, int
 {
     if (key != 0 || !InsideTable(x, y))
         return false;
-    if (button == RightButton)
+    if (button == GridButton::Right)
         return EnterByHand(grid, 0);
-    if (button == LeftButton)
+    if (button == GridButton::Left)
         return FillAutomatically(grid);
     return false;
 }

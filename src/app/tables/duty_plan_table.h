@@ -1,12 +1,15 @@
 #pragma once
 
+#include "app/tables/duty_optimiser_texts.h"
 #include "app/tables/duty_plan_keys.h"
 #include "app/tables/table_content.h"
 #include "duty/assignment.h"
 #include "duty/optimiser.h"
 #include "duty/teacher_load.h"
+#include "model/indices.h"
 
 #include <cstdint>
+#include <functional>
 
 class TCellEdi;
 class TDokument;
@@ -51,8 +54,17 @@ public:
     bool EnterByHand(TCellEdi& grid, int firstLetter);
     // "Usuń": the teachers of the selected cells go; bans stay.
     void DeleteSelected(TCellEdi& grid);
-    // "Wpisz automatycznie", with the variant list unless Automat is set.
+    // "Wpisz automatycznie", with the variant list unless Automat is set;
+    // with OnlyEmpty over the empty cells of the selection only. One step of
+    // the history however many cells it fills; LastFill() counts them.
     bool FillAutomatically(TCellEdi& grid);
+    // "Tylko puste komórki": automatic filling (the button and the left
+    // click) never replaces a teacher already entered.
+    bool OnlyEmpty = false;
+    const FillCounts& LastFill() const { return lastFill_; }
+    // Told after every automatic fill, from the button or a click, that
+    // reached its cells (the window shows LastFill's summary).
+    std::function<void()> OnFilled;
     // "Zakaz wpisu": a banned cell becomes empty, any other banned.
     void ToggleBans(TCellEdi& grid);
 
@@ -78,11 +90,15 @@ public:
     void CellContent(int x, int y, TTekstOczka& cell) const;
 
 private:
-    void AfterChange();
+    // Records the change as one step named `name` (UTF-8) and recomputes the load.
+    void AfterChange(const char* name);
+    // The empty, unbanned duty cells among `cells`.
+    int CountEmpty(SelectionWalk& cells) const;
 
     TDokument& doc_;
     DutyAssignment assignment_;
     TeacherLoad load_;
     TCellEdi* grid_ = nullptr;
     bool wholeRefresh_ = false;
+    FillCounts lastFill_;
 };

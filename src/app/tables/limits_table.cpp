@@ -7,6 +7,7 @@
 #include "duty/duty_queries.h"
 #include "grid/cell_marker.h"
 #include "model/text.h"
+#include "platform/input.h"
 
 #include <algorithm>
 
@@ -68,6 +69,7 @@ void LimitsTable::Bind(TCellEdi& grid)
         txt = TeacherOfRow(y) < 0 ? std::string(".....") : CellText(x, y);
     };
     grid.OnClipboardToOczko = [this](TCellEdi&, int x, int y, std::string& txt, TClipStream*) { Paste(x, y, txt); };
+    grid.OnPasteDone = [this](TCellEdi&) { doc_.CommitStep(Utf8ToCp1250("Wklejenie")); };
     grid.OnAkcjaEdit = [this](TCellEdi& g, int x, int y, std::uint16_t& key, int button) { Edit(g, x, y, key, button); };
     grid.OnTopInfoAkcja = [this](TCellEdi& g, int poz, int, TShiftState) { Sort(g, poz); };
     grid.OnZmianaKomorki = [this](TCellEdi& g, int, int) {
@@ -112,7 +114,7 @@ void LimitsTable::Edit(TCellEdi& grid, int x, int y, std::uint16_t& key, int but
     }
     auto& teachers = doc_.Szkola.Nauczle;
     const auto at = static_cast<std::size_t>(t);
-    if ((x == 0 || x == 3) && button == 1) {
+    if ((x == 0 || x == 3) && button == GridButton::Left) {
         if (ShowMicroPlan)
             ShowMicroPlan(x == 0 ? 0 : 1, t);
     } else if (x == 1 || x == 2) {
@@ -127,7 +129,12 @@ void LimitsTable::Edit(TCellEdi& grid, int x, int y, std::uint16_t& key, int but
                 TNaucz& other = teachers[static_cast<std::size_t>(TeacherOfRow(r))];
                 (count ? other.DutyCountLimit : other.DutyMinutesLimit) = limit;
             }
-            doc_.Ogolne().Modified = 1;
+            const std::string name = Utf8ToCp1250(count ? "Limit dyżurów" : "Limit minut");
+            // Digits typed one after another into one cell build one number: one step.
+            if (key != 0 || button == 0)
+                doc_.CommitStep(name, "limit:" + std::to_string(x) + ":" + std::to_string(y));
+            else
+                doc_.CommitStep(name);
         }
     }
     grid.OdswiezCol(x);
@@ -174,5 +181,5 @@ void LimitsTable::Paste(int x, int y, const std::string& text)
         teacher.DutyCountLimit = NumberText(limitText).ClampedValue(0, MaxCount);
     else
         teacher.DutyMinutesLimit = NumberText(limitText).ClampedValue(0, MaxMinutes);
-    doc_.Ogolne().Modified = 1;
+    // The whole paste is recorded once, when the grid has delivered it.
 }

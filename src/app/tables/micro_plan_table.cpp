@@ -5,14 +5,11 @@
 #include "duty/duty_queries.h"
 #include "grid/cell_edi.h"
 #include "model/cp1250.h"
+#include "model/indices.h"
+#include "platform/input.h"
 
 #include <algorithm>
 
-namespace {
-
-constexpr std::uint16_t KeyZ = 90;
-
-} // namespace
 
 int NormalMode(MicroPlanKind kind)
 {
@@ -54,6 +51,10 @@ void MicroPlanTable::Bind(TCellEdi& grid)
         if (ShowsBan(SlotAt(x, y)))
             DrawBanSign(sender, x, y, x0, y0);
     };
+    grid.OnDrukGrafOczko = [this](TCellEdi& sender, int x, int y, Canvas& canvas, const TRect& rect, int mode) {
+        if (ShowsBan(SlotAt(x, y)))
+            PrintBanSign(sender, y, canvas, rect, mode);
+    };
     CopyShownTexts(grid);
     Refresh(grid);
 }
@@ -81,7 +82,7 @@ void MicroPlanTable::Update(TCellEdi& grid, const TeacherLoad* dutyPlanLoad, boo
 {
     if (clear) {
         mode_ = NormalMode(kind_);
-        index_ = NoIndexValue;
+        index_ = NoIndex;
         moment_ = NoMoment;
     }
     Refresh(grid);
@@ -95,7 +96,7 @@ void MicroPlanTable::Take(const TeacherLoad* dutyPlanLoad)
     const TDyzurowanie& duty = doc_.Dyzurowanie;
     // Nothing of an earlier subject stays: an invalid one shows no heading and no marks.
     heading_.clear();
-    std::fill(marks_.begin(), marks_.end(), static_cast<std::uint8_t>(NoIndexValue));
+    std::fill(marks_.begin(), marks_.end(), NoIndex);
     if (!IndexValid())
         return;
     const int slots = school.Dni.SlotCount();
@@ -142,7 +143,7 @@ bool MicroPlanTable::IndexValid() const
 
 bool MicroPlanTable::MarkValid(std::uint8_t mark) const
 {
-    if (mark >= NoIndexValue)
+    if (mark >= NoIndex)
         return false;
     switch (mode_) {
     case MicroPlanMode::TeacherLessons: return mark < doc_.Szkola.RoomCount();
@@ -161,7 +162,7 @@ int MicroPlanTable::SlotAt(int x, int y) const
 
 std::uint8_t MicroPlanTable::MarkAt(int slot) const
 {
-    return slot >= 0 && static_cast<std::size_t>(slot) < marks_.size() ? marks_[static_cast<std::size_t>(slot)] : NoIndexValue;
+    return slot >= 0 && static_cast<std::size_t>(slot) < marks_.size() ? marks_[static_cast<std::size_t>(slot)] : NoIndex;
 }
 
 bool MicroPlanTable::ShowsBan(int slot) const
@@ -238,20 +239,21 @@ bool MicroPlanTable::ToggleDutyBans(TCellEdi& grid)
     while (grid.sel_iterator(x, y)) {
         const int s = SlotAt(x, y);
         // Slots where he is on duty keep their bans.
-        if (s == NoMoment || MarkAt(s) != NoIndexValue || static_cast<std::size_t>(s) >= teacher.Availability.Size())
+        if (s == NoMoment || MarkAt(s) != NoIndex || static_cast<std::size_t>(s) >= teacher.Availability.Size())
             continue;
         std::uint8_t& ban = teacher.Availability[static_cast<std::size_t>(s)].Mark;
         ban = ban != 0 ? 0 : 1;
-        doc_.Ogolne().Modified = 1;
         grid.OdswiezCell(x, y);
         changed = true;
     }
+    if (changed)
+        doc_.CommitStep(Utf8ToCp1250("Zakaz dyżuru"));
     return changed;
 }
 
 std::optional<DutyPlanTarget> MicroPlanTable::Action(TCellEdi& grid, int x, int y, std::uint16_t key)
 {
-    if (key == KeyZ) {
+    if (key == VirtualKey::Z) {
         ToggleDutyBans(grid);
         return std::nullopt;
     }

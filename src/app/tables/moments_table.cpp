@@ -5,6 +5,8 @@
 #include "app/tables/selected_rows.h"
 #include "model/cp1250.h"
 #include "model/text.h"
+#include "model/plan_writer.h"
+#include "platform/input.h"
 
 namespace {
 
@@ -14,7 +16,10 @@ const char* const Titles[] = {"Nazwa przerwy", "Czas [min]", "D\xB3uga?"};
 
 int MomentsTable::Count() const { return doc_.Dyzurowanie.MomentCount(); }
 
-void MomentsTable::MarkModified() { doc_.Ogolne().Modified = 1; }
+void MomentsTable::Commit(const char* name, const std::string& group)
+{
+    doc_.CommitStep(Utf8ToCp1250(name), group);
+}
 
 std::string MomentsTable::Title() const { return Utf8ToCp1250("Momenty dyżurowania"); }
 
@@ -54,6 +59,7 @@ void MomentsTable::Bind(TCellEdi& grid)
         txt = y >= 0 && y < Count() ? CellText(x, y) : std::string(".....");
     };
     grid.OnClipboardToOczko = [this](TCellEdi&, int x, int y, std::string& txt, TClipStream*) { Paste(x, y, txt); };
+    grid.OnPasteDone = [this](TCellEdi&) { Commit("Wklejenie"); };
     grid.OnAkcjaEdit = [this](TCellEdi& g, int x, int y, std::uint16_t& key, int button) { Edit(g, x, y, key, button); };
     Refresh(grid);
 }
@@ -88,7 +94,7 @@ void MomentsTable::Edit(TCellEdi& grid, int x, int y, std::uint16_t& key, int bu
         typing_.EditText(moment.Name, key, NameLimit, false);
         for (const int r : rows)
             moments[static_cast<std::size_t>(r)].Name = moment.Name;
-        MarkModified();
+        Commit("Wpisanie nazwy", "moment-name:" + std::to_string(y));
     } else if (x == 1) {
         double minutes = moment.Minutes;
         if (typing_.EditNumber(minutes, key, button, 5, 0, 100, 0, &grid, x, y)) {
@@ -96,15 +102,18 @@ void MomentsTable::Edit(TCellEdi& grid, int x, int y, std::uint16_t& key, int bu
             moment.Minutes = value;
             for (const int r : rows)
                 moments[static_cast<std::size_t>(r)].Minutes = value;
-            MarkModified();
+            if (key != 0 || button == 0)
+                Commit("Wpisanie czasu", "moment-minutes:" + std::to_string(y));
+            else
+                Commit("Zmiana czasu");
         }
     } else if (x == 2) {
-        if (button == 1) {
+        if (button == GridButton::Left) {
             const std::uint8_t flag = moment.IsLong() ? 0 : 1;
             moment.Long = flag;
             for (const int r : rows)
                 moments[static_cast<std::size_t>(r)].Long = flag;
-            MarkModified();
+            Commit("Długa przerwa");
         }
     }
     grid.OdswiezCol(x);
@@ -119,8 +128,8 @@ void MomentsTable::NameAsInTimetable(TCellEdi& grid)
         const auto [day, hour] = week.DayHourOf(k);
         doc_.Dyzurowanie.Momenty[static_cast<std::size_t>(k)].Name =
             "przed " + week.Days[static_cast<std::size_t>(day)].Hours[static_cast<std::size_t>(hour)].Label;
-        MarkModified();
     }
+    Commit("Jak w planie lekcji");
     grid.OdswiezAll();
 }
 
@@ -128,9 +137,9 @@ void MomentsTable::SetColour(TCellEdi& grid, TColor colour)
 {
     for (const int k : SelectedRows(grid, Count())) {
         doc_.Dyzurowanie.Momenty[static_cast<std::size_t>(k)].Colour = colour;
-        MarkModified();
         grid.OdswiezRow(k);
     }
+    Commit("Kolor");
 }
 
 void MomentsTable::Paste(int x, int y, const std::string& text)
@@ -139,7 +148,7 @@ void MomentsTable::Paste(int x, int y, const std::string& text)
         return;
     TMoment& m = doc_.Dyzurowanie.Momenty[static_cast<std::size_t>(y)];
     if (x == 0) {
-        m.Name = text;
+        m.Name = text.substr(0, TMerinZapis::ShortStringLimit); // what the file holds
     } else if (x == 1) {
         m.Minutes = static_cast<std::uint8_t>(NumberText(text).ClampedValue(0, 100));
     } else {
@@ -150,5 +159,5 @@ void MomentsTable::Paste(int x, int y, const std::string& text)
             upper += ToUpperPolish(c);
         m.Long = upper == "TAK" ? 1 : 0;
     }
-    MarkModified();
+    // The whole paste is recorded once, when the grid has delivered it.
 }

@@ -36,7 +36,9 @@ public:
 
 private:
     int Count() const;
-    void MarkModified();
+    // Records the change as one step of the plan's history (name in UTF-8);
+    // keys typed into one cell share a group and make one step.
+    void Commit(const char* name, const std::string& group = {});
 
     TDokument& doc_;
     TMiniEdi& typing_;

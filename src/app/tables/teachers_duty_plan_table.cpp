@@ -5,14 +5,11 @@
 #include "duty/duty_queries.h"
 #include "grid/cell_edi.h"
 #include "model/cp1250.h"
+#include "model/indices.h"
+#include "platform/input.h"
 
 #include <algorithm>
 
-namespace {
-
-constexpr int LeftButton = 1;
-
-} // namespace
 
 std::string TeachersDutyPlanTable::Title() const { return Utf8ToCp1250("Plan dyżurów nauczycieli"); }
 
@@ -24,6 +21,10 @@ void TeachersDutyPlanTable::Bind(TCellEdi& grid)
     grid.OnGrafOczko = [this](TCellEdi& sender, int x, int y, int x0, int y0) {
         if (x >= 0 && y >= 0 && x < doc_.Szkola.TeacherCount() && BannedAt(doc_.Szkola.Nauczle[static_cast<std::size_t>(x)], y))
             DrawBanSign(sender, x, y, x0, y0);
+    };
+    grid.OnDrukGrafOczko = [this](TCellEdi& sender, int x, int y, Canvas& canvas, const TRect& rect, int mode) {
+        if (x >= 0 && y >= 0 && x < doc_.Szkola.TeacherCount() && BannedAt(doc_.Szkola.Nauczle[static_cast<std::size_t>(x)], y))
+            PrintBanSign(sender, y, canvas, rect, mode);
     };
     CopyShownTexts(grid);
     Refresh(grid);
@@ -45,7 +46,7 @@ void TeachersDutyPlanTable::Show(TCellEdi& grid, int teacher, int moment)
 
 std::optional<DutyPlanTarget> TeachersDutyPlanTable::Action(int x, int y, std::uint16_t key, int button) const
 {
-    if (key != 0 || button != LeftButton)
+    if (key != 0 || button != GridButton::Left)
         return std::nullopt;
     const int area = AreaOfTeacherAt(doc_.Dyzurowanie, x, y);
     if (area >= doc_.Dyzurowanie.AreaCount())

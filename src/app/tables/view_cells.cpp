@@ -3,6 +3,8 @@
 #include "duty/dyzurowanie.h"
 #include "grid/cell_edi.h"
 #include "grid/cell_marker.h"
+
+#include <algorithm>
 #include "model/szkola.h"
 
 const std::uint8_t* DutyCell(const TDyzurowanie& duty, int area, int moment)
@@ -42,6 +44,15 @@ void DrawBanSign(TCellEdi& grid, int x, int y, int x0, int y0)
         return;
     CellMarker marker(*canvas, x0, y0, grid.SzerIo(x), grid.WysIo(y));
     marker.BanSign(1, 1, BanSignRadius);
+}
+
+void PrintBanSign(TCellEdi& grid, int y, Canvas& canvas, const TRect& rect, int colourMode)
+{
+    const int screenHeight = std::max(grid.WysIo(y), 1);
+    const double scale = static_cast<double>(rect.Height()) / screenHeight;
+    const int r = std::max(2, static_cast<int>(BanSignRadius * scale));
+    CellMarker marker(canvas, rect.Left, rect.Top, rect.Width(), rect.Height());
+    marker.BanSign(1, 1, r, std::max(1, r / 2), colourMode == ColourModes::BlackWhite);
 }
 
 std::string ShownText(TCellEdi& grid, int x, int y)

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <string>
 
+class Canvas;
 class TCellEdi;
+struct TRect;
 class TDyzurowanie;
 class TSzkola;
 struct TTekstOczka;
@@ -33,6 +35,9 @@ void MarkDayStart(TTekstOczka& cell);
 // The no-entry sign centred in data cell (x, y) painted at (x0, y0) on the
 // grid's paint canvas; nothing when the grid is not painting.
 void DrawBanSign(TCellEdi& grid, int x, int y, int x0, int y0);
+// The same sign in a printed cell's rectangle, at the page's scale (the
+// rectangle against the row's screen height); black on a black-and-white page.
+void PrintBanSign(TCellEdi& grid, int y, Canvas& canvas, const TRect& rect, int colourMode);
 
 // The first sub-cell's text of data cell (x, y) as the grid's OnOczko shows
 // it: what copying a cell gives.

@@ -4,6 +4,8 @@
 #include "app/tables/duty_optimiser_texts.h"
 #include "app/ui/optimise_dialogs.h"
 #include "app/ui/options_dialog.h"
+#include "app/ui/table_pane.h"
+#include "app/ui/tool_buttons.h"
 #include "app/ui/view_window_parts.h"
 #include "app/ui/window_hub.h"
 #include "grid/ui/cell_edi_widget.h"
@@ -16,7 +18,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -52,36 +53,26 @@ constexpr std::size_t Slot(MicroPlanKind kind) { return static_cast<std::size_t>
 } // namespace
 
 DutyPlanWindow::DutyPlanWindow(AppContext& app, QWidget* parent)
-    : KordatWindow(app, HelpContextNumber, parent), table_(app.Doc)
+    : KordatWindow(app, HelpContextNumber, WindowId::DutyPlan, parent), table_(app.Doc)
 {
     setWindowTitle(QString::fromUtf8("Plan dyżurów"));
-    app_.Hub.Register(WindowId::DutyPlan, this);
-    app_.Hub.AddPlanListener(this);
     DutyLinks& links = app_.Hub.Duty;
     links.ShowDutyPlan = [this] { ShowDutyPlan(); };
     links.RefreshLinkedViews = [this] { RefreshLinkedViews(); };
+    links.RepaintDutyPlan = [this] { Grid().OdswiezAll(); };
     links.MoveDutyPlanCursor = [this](int area, int moment) { MoveCursor(area, moment); };
     links.DutyPlanLoad = [this] { return &table_.Load(); };
 }
 
 TCellEdi& DutyPlanWindow::Grid() { return app_.Doc.Okna[WindowId::DutyPlan].Grid; }
 
+TCellEdiWidget* DutyPlanWindow::GridWidget() const { return pane_ ? pane_->GridWidget() : nullptr; }
+
 void DutyPlanWindow::Build()
 {
-    auto* toolbarWidget = new QWidget(this);
-    auto* toolbar = new QHBoxLayout(toolbarWidget);
-    toolbar->setContentsMargins(4, 4, 4, 4);
-    toolbar->setSpacing(2);
-    auto addButton = [&](const QString& text, const QString& hint) {
-        auto* button = new QToolButton(this);
-        button->setText(text);
-        button->setToolTip(hint);
-        button->setAutoRaise(true);
-        // A click leaves the keyboard with the grid; Tab still reaches the button.
-        button->setFocusPolicy(Qt::TabFocus);
-        toolbar->addWidget(button);
-        return button;
-    };
+    pane_ = new TablePane(app_, WindowId::DutyPlan, *this);
+    pane_->ShapePanel(0, QMargins(4, 4, 4, 4), 2);
+    QHBoxLayout& toolbar = pane_->Panel();
     for (int i = 0; i < CommandCount; ++i) {
         const auto command = static_cast<Command>(i);
         if (command == Options) {
@@ -89,34 +80,32 @@ void DutyPlanWindow::Build()
             automat_->setToolTip(QString::fromUtf8("Wpisywać bez listy wyboru wariantu?"));
             automat_->setFocusPolicy(Qt::TabFocus);
             connect(automat_, &QCheckBox::toggled, this, [this](bool on) { app_.Doc.Okna.Automat = on ? 1 : 0; });
-            connect(automat_, &QCheckBox::clicked, this, [this] { grid_->setFocus(); });
-            toolbar->addWidget(automat_);
+            connect(automat_, &QCheckBox::clicked, this, [this] { pane_->GridWidget()->setFocus(); });
+            toolbar.addWidget(automat_);
         }
         if (command == Close) {
-            toolbar->addStretch();
+            toolbar.addStretch();
             for (int v = 0; v < ViewButtonCount; ++v) {
-                QToolButton* view = addButton(QString::number(v + 1), QString::fromUtf8(ViewHints[static_cast<std::size_t>(v)]));
+                QToolButton* view = AddToolButton(
+                    toolbar, ToolFace::Of(QString::number(v + 1), QString::fromUtf8(ViewHints[static_cast<std::size_t>(v)])),
+                    [this] { RefreshLinkedViews(); });
                 view->setCheckable(true);
-                connect(view, &QToolButton::clicked, this, [this] {
-                    RefreshLinkedViews();
-                    grid_->setFocus();
-                });
                 views_[static_cast<std::size_t>(v)] = view;
             }
         }
         const CommandFace& face = CommandFaces[static_cast<std::size_t>(i)];
-        QToolButton* button = addButton(QString::fromUtf8(face.Text), QString::fromUtf8(face.Hint));
-        connect(button, &QToolButton::clicked, this, [this, command] {
-            RunCommand(command);
-            if (command != Close && isVisible())
-                grid_->setFocus();
-        });
-        commands_[static_cast<std::size_t>(i)] = button;
+        commands_[static_cast<std::size_t>(i)] =
+            AddToolButton(toolbar, ToolFace::Of(QString::fromUtf8(face.Text), QString::fromUtf8(face.Hint)),
+                          [this, command] {
+                              RunCommand(command);
+                              // The next keys go to the plan, not to the toolbar.
+                              if (command != Close && isVisible())
+                                  pane_->GridWidget()->setFocus();
+                          });
     }
 
     commands_[WhyEmpty]->setCheckable(true);
 
-    grid_ = PanelOverGrid(*this, toolbarWidget, Grid());
     diagnosis_ = new QLabel(this);
     diagnosis_->setFrameShape(QFrame::StyledPanel);
     diagnosis_->setMargin(4);
@@ -126,14 +115,15 @@ void DutyPlanWindow::Build()
     message_ = new QLabel(this);
     message_->setMargin(4);
     message_->hide();
-    layout()->addWidget(diagnosis_);
-    layout()->addWidget(message_);
+    pane_->AddBelow(diagnosis_);
+    pane_->AddBelow(message_);
 
     // The window sees the keys before the grid: Esc closes, 1 to 4 switch
     // their view buttons (no key switches the statistics), and the table's
     // keys (letters, Z, Delete) act by the character typed, so that a Polish
     // letter or a shortcut never passes for its base letter.
-    PreviewKeys(*grid_, [this](const QKeyEvent& event) {
+    pane_->CloseOnEscape();
+    PreviewKeys(*pane_->GridWidget(), [this](const QKeyEvent& event) {
         const QString text = event.text();
         const DutyPlanKeyCommand command = DutyPlanKeyCommandOf(
             VirtualKeyOf(event.key(), text), ShiftStateOf(event.modifiers()), text.isEmpty() ? 0 : text.toUcs4().value(0));
@@ -145,10 +135,6 @@ void DutyPlanWindow::Build()
         }
         if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
             return false;
-        if (event.key() == Qt::Key_Escape) {
-            close();
-            return true;
-        }
         const int v = event.key() - Qt::Key_1;
         if (v < 0 || v >= 4)
             return false;
@@ -156,25 +142,26 @@ void DutyPlanWindow::Build()
         RefreshLinkedViews();
         return true;
     });
-    Reload();
+    // A load replaces the grid with the stored one: its events come anew.
+    pane_->Bind(table_, AppearanceScope{false, true, true, false}, [this](TCellEdi& grid) {
+        grid.OnAkcja = [this](TCellEdi& sender, int x, int y, std::uint16_t& key, int button, TShiftState) {
+            UseDialogs();
+            if (table_.Action(sender, x, y, key, button))
+                DutiesChanged();
+        };
+        grid.OnZmianaKomorki = [this](TCellEdi&, int, int) { RefreshLinkedViews(); };
+    });
+    ShowCommandStates();
 }
 
 void DutyPlanWindow::Reload()
 {
-    grid_->GridReplaced();
-    // A load replaces the grid with the stored one: its events come anew.
-    TCellEdi& grid = Grid();
-    grid.OnAkcja = [this](TCellEdi& sender, int x, int y, std::uint16_t& key, int button, TShiftState) {
-        UseDialogs();
-        if (table_.Action(sender, x, y, key, button))
-            DutiesChanged();
-    };
-    grid.OnZmianaKomorki = [this](TCellEdi&, int, int) { RefreshLinkedViews(); };
-    grid.OnLeftTopAkcja = [this](TCellEdi& sender, int, TShiftState) {
-        CallSlot(app_.Hub.Grids.ShowForGrid, sender, GridAppearanceFlags{false, true, true, false}, this);
-    };
+    pane_->Rebind();
+    ShowCommandStates();
+}
 
-    table_.Bind(grid);
+void DutyPlanWindow::ShowCommandStates()
+{
     automat_->setChecked(app_.Doc.Okna.Automat != 0);
     const bool enabled = table_.CommandsEnabled();
     for (Command c : {EnterByHand, Delete, Fill, Ban, Optimise, WhyEmpty})
@@ -184,7 +171,6 @@ void DutyPlanWindow::Reload()
     message_->hide();
     ShowDiagnosis();
     commands_[Save]->setEnabled(static_cast<bool>(app_.Hub.SavePlan));
-    commands_[Print]->setEnabled(static_cast<bool>(app_.Hub.Grids.ShowPreview));
 }
 
 void DutyPlanWindow::ShowDutyPlan()
@@ -192,10 +178,10 @@ void DutyPlanWindow::ShowDutyPlan()
     EnsureBuilt();
     Reload();
     if (isVisible())
-        grid_->viewport()->update();
+        pane_->GridWidget()->viewport()->update();
     else
         Open();
-    grid_->setFocus();
+    pane_->GridWidget()->setFocus();
 }
 
 void DutyPlanWindow::UseDialogs()
@@ -229,16 +215,14 @@ void DutyPlanWindow::RunCommand(Command command)
     case Optimise: RunOptimiser(); return;
     case WhyEmpty:
         ShowDiagnosis();
-        grid_->setFocus();
+        pane_->GridWidget()->setFocus();
         return;
     case Options:
         // The teacher-colour box changes how the cells look.
         if (EditOptions(app_.Doc, app_.Help, this))
-            grid_->viewport()->update();
+            pane_->GridWidget()->viewport()->update();
         return;
-    case Print:
-        CallSlot(app_.Hub.Grids.ShowPreview, grid, std::string("Merin"), this);
-        return;
+    case Print: pane_->ShowPreview(); return;
     case Close:
     case CommandCount: close(); return;
     }
@@ -325,7 +309,7 @@ void DutyPlanWindow::RefreshLinkedViews()
     follow(4, WindowId::Statistics, true, [&] { CallSlot(links.ShowLoadStatistics, isTeacher ? teacher : -1); });
     ShowDiagnosis();
     if (isVisible())
-        grid_->setFocus();
+        pane_->GridWidget()->setFocus();
 }
 
 void DutyPlanWindow::closeEvent(QCloseEvent* event)

@@ -4,6 +4,7 @@
 #include "app/ui/help_key.h"
 #include "app/ui/kordat_window.h"
 #include "app/ui/svg_icon.h"
+#include "app/ui/tool_buttons.h"
 #include "app/ui/window_hub.h"
 #include "model/plan_kind.h"
 #include "platform/qt/help_topics.h"
@@ -130,15 +131,9 @@ void Tffdmain::BuildToolbar()
     bar->setContextMenuPolicy(Qt::PreventContextMenu);
     addToolBar(Qt::TopToolBarArea, bar);
 
-    const auto button = [bar, this](const QString& glyph, const QString& hint, auto command) {
-        auto* b = new QToolButton(bar);
-        b->setIcon(SvgIcon(QStringLiteral(":/icons/") + glyph + QStringLiteral(".svg")));
-        b->setToolTip(hint);
-        b->setAccessibleName(hint);
-        b->setAutoRaise(true);
-        b->setFixedSize(28, 28);
-        b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QToolButton::clicked, this, command);
+    const auto button = [bar](const QString& glyph, const QString& hint, std::function<void()> command) {
+        const QIcon icon = SvgIcon(QStringLiteral(":/icons/") + glyph + QStringLiteral(".svg"));
+        QToolButton* b = MakeToolButton(bar, ToolFace::Of(icon, hint), std::move(command));
         bar->addWidget(b);
         return b;
     };

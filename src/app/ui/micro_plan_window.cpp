@@ -1,6 +1,7 @@
 #include "app/ui/micro_plan_window.h"
 
-#include "app/ui/view_window_parts.h"
+#include "app/ui/table_pane.h"
+#include "app/ui/tool_buttons.h"
 #include "app/ui/window_hub.h"
 #include "grid/ui/cell_edi_widget.h"
 #include "platform/qt/qt_font.h"
@@ -15,8 +16,8 @@
 #include <algorithm>
 
 MicroPlanWindow::MicroPlanWindow(AppContext& app, MicroPlanKind kind, QWidget* parent)
-    : TableViewWindow(app, HelpContextNumber, MicroPlanWindowId(kind), table_, QStringLiteral("Koniec"),
-                      GridAppearanceFlags{}, PanelHeight, parent),
+    : TableViewWindow(app, HelpContextNumber, MicroPlanWindowId(kind), QStringLiteral("Koniec"),
+                      AppearanceScope{}, PanelHeight, parent),
       table_(app.Doc, kind)
 {
     setWindowTitle(ToQString(table_.Title()));
@@ -28,8 +29,8 @@ MicroPlanWindow::MicroPlanWindow(AppContext& app, MicroPlanKind kind, QWidget* p
 
 bool MicroPlanWindow::AddPanelItems(QHBoxLayout& panel)
 {
-    ban_ = AddFlatButton(panel, this, QStringLiteral("Zakaz"), QString::fromUtf8("Zakaz dyżurowania"));
-    connect(ban_, &QToolButton::clicked, this, [this] { table_.ToggleDutyBans(Grid()); });
+    ban_ = AddToolButton(panel, ToolFace::Of(QStringLiteral("Zakaz"), QString::fromUtf8("Zakaz dyżurowania")),
+                         [this] { table_.ToggleDutyBans(Grid()); });
     heading_ = new QLabel(this);
     heading_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // A long heading is cut on the left rather than squeezing the buttons.
@@ -58,6 +59,8 @@ void MicroPlanWindow::ShowHeading()
     ban_->setEnabled(table_.BanCommandEnabled());
 }
 
+void MicroPlanWindow::Print() { Pane().ShowPreview(table_.Heading()); }
+
 void MicroPlanWindow::ShowMicroPlan(int mode, int index, int moment)
 {
     EnsureBuilt();
@@ -73,7 +76,7 @@ void MicroPlanWindow::FitWeekAndHeading()
     // The titles column as wide as its longest title (moment names such as
     // "10:35-10:55" or lesson hours), in the font the grid draws them with.
     TCellEdi& grid = Grid();
-    const QFontMetrics titles = CachedQFont(grid.FontInfo(), grid_->logicalDpiY()).Metrics;
+    const QFontMetrics titles = CachedQFont(grid.FontInfo(), GridWidget()->logicalDpiY()).Metrics;
     int widest = 0;
     for (int y = 0; y < grid.Ily(); ++y) {
         TTekstOczka cell(grid.OczkoKolor(), 0, 0);
@@ -92,7 +95,7 @@ void MicroPlanWindow::FitWeekAndHeading()
     int gridHeight = 0;
     for (int r = 0; r < grid.RowCount(); ++r)
         gridHeight += grid.RowHeight(r) + 1;
-    const int frame = 2 * grid_->frameWidth() + 4;
+    const int frame = 2 * GridWidget()->frameWidth() + 4;
     // The panel: three 28-pixel buttons, margins and spacing, then the heading.
     heading_->ensurePolished();
     const int panelWidth = 3 * 28 + 4 * 8 + 12 + heading_->fontMetrics().horizontalAdvance(heading_->text());

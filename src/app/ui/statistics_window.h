@@ -16,6 +16,7 @@ public:
     StatisticsTable& Table() { return table_; }
 
 protected:
+    TableContent& Content() override { return table_; }
     void Reload() override;
     void ShowChangedDuties() override;
 

@@ -1,8 +1,10 @@
 #include "grid/ui/cell_edi_widget.h"
 
+#include "grid/ui/grid_accessible.h"
 #include "grid/ui/key_codes.h"
 #include "platform/qt/qt_canvas.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -30,6 +32,7 @@ TCellEdiWidget::TCellEdiWidget(TCellEdi& grid, QWidget* parent) : QAbstractScrol
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    GridAccessible::InstallFactory();
     grid_->SetHost(this);
     grid_->SetClientSize(viewport()->width(), viewport()->height());
     ScrollRangeChanged();
@@ -72,6 +75,7 @@ void TCellEdiWidget::ScrollRangeChanged()
     v->setSingleStep(1);
     v->setValue(grid_->TopRow());
     syncingScrollBars_ = false;
+    AnnounceCursor(false);
 }
 
 ScreenCursor TCellEdiWidget::GetScreenCursor() const { return screenCursor_.Get(); }
@@ -86,7 +90,80 @@ int TCellEdiWidget::ScreenDpiX() const { return viewport()->logicalDpiX(); }
 
 int TCellEdiWidget::ScreenDpiY() const { return viewport()->logicalDpiY(); }
 
+void TCellEdiWidget::ScrollRect(const TRect& rect, int dx, int dy)
+{
+    viewport()->scroll(dx, dy, ToQRect(rect));
+}
+
+void TCellEdiWidget::CurrentCellChanged() { AnnounceCursor(false); }
+
+void TCellEdiWidget::CellsChanged(const TGridRect& cells)
+{
+    if (GridAccessible* accessible = Accessible())
+        accessible->AnnounceChanged(cells);
+}
+
+// ---- Accessibility ----
+
+GridAccessible* TCellEdiWidget::Accessible()
+{
+    if (!QAccessible::isActive())
+        return nullptr;
+    return dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(this));
+}
+
+void TCellEdiWidget::AnnounceCursor(bool force)
+{
+    GridAccessible* accessible = Accessible();
+    if (!accessible)
+        return;
+    const int cols = grid_->ColCount();
+    const int rows = grid_->RowCount();
+    if (cols != announcedCols_ || rows != announcedRows_) {
+        accessible->ForgetCellsOutside(cols, rows);
+        announcedCols_ = cols;
+        announcedRows_ = rows;
+    }
+    const TGridRect old = announcedSelection_;
+    const TGridRect& now = grid_->Selection();
+    if (!(old == now)) {
+        announcedSelection_ = now;
+        // Cells that entered or left the selection, when they are few; a
+        // large change is one event on the table.
+        const int span = (std::max(old.Right, now.Right) - std::min(old.Left, now.Left) + 1) *
+                         (std::max(old.Bottom, now.Bottom) - std::min(old.Top, now.Top) + 1);
+        if (old.Left < 0 || span > 256) {
+            QAccessibleEvent event(accessible, QAccessible::SelectionWithin);
+            QAccessible::updateAccessibility(&event);
+        } else {
+            for (int row = std::min(old.Top, now.Top); row <= std::max(old.Bottom, now.Bottom); ++row)
+                for (int col = std::min(old.Left, now.Left); col <= std::max(old.Right, now.Right); ++col) {
+                    const bool was = old.Contains(col, row);
+                    const bool is = now.Contains(col, row);
+                    if (was == is || col >= cols || row >= rows)
+                        continue;
+                    QAccessibleEvent event(accessible->Cell(col, row),
+                                           is ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+                    QAccessible::updateAccessibility(&event);
+                }
+        }
+    }
+    const TGridCoord cell{grid_->Col(), grid_->Row()};
+    if ((force || !(cell == announcedCell_)) && hasFocus()) {
+        announcedCell_ = cell;
+        QAccessibleEvent event(accessible->Cell(cell.X, cell.Y), QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 // ---- Qt events ----
+
+void TCellEdiWidget::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    // The table took the focus; a reader goes on to its current cell.
+    AnnounceCursor(true);
+}
 
 void TCellEdiWidget::paintEvent(QPaintEvent* event)
 {

@@ -12,7 +12,10 @@
 // Paint, keeps the scroll bars in step with LeftCol and TopRow (the fixed rows
 // and columns stay put), turns Qt's key and mouse events into the grid's
 // Windows-style calls, shows the sizing pointer over header borders and gives
-// the grid the clipboard. Windows reach the grid through Grid()
+// the grid the clipboard. Scrolling by less than a view shifts the pixels
+// that stay and paints only what comes in. Screen readers see it as a table
+// (GridAccessible) and hear the current cell, the selection and changed
+// cells. Windows reach the grid through Grid()
 // (CellEdi1->Grid().OnOczko = ...).
 //
 // A window's grid lives in the plan document's window states, so that what
@@ -45,6 +48,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     // GridHost
@@ -59,8 +63,15 @@ private:
     Clipboard* SystemClipboard() override;
     int ScreenDpiX() const override;
     int ScreenDpiY() const override;
+    void ScrollRect(const TRect& rect, int dx, int dy) override;
+    void CurrentCellChanged() override;
+    void CellsChanged(const TGridRect& cells) override;
 
     void ShowPointerAt(const QPoint& p);
+    // The table's accessible while a screen reader (or test) listens.
+    class GridAccessible* Accessible();
+    // Tells listeners where the current cell and the selection went.
+    void AnnounceCursor(bool force);
 
     TCellEdi ownGrid_;
     TCellEdi* grid_;
@@ -69,4 +80,9 @@ private:
     Qt::CursorShape pointer_ = Qt::ArrowCursor;
     bool syncingScrollBars_ = false;
     int wheelRemainder_ = 0;
+    // What listeners were last told.
+    TGridCoord announcedCell_;
+    TGridRect announcedSelection_{-1, -1, -1, -1};
+    int announcedCols_ = 0;
+    int announcedRows_ = 0;
 };

@@ -41,7 +41,7 @@ int GridPrintJob::PrintTable(TCellEdi& grid, const GridPrintOptions& options)
     const int pages = grid.IniStrony(info, info.PageWidth, info.PageHeight, sheetUsed_ ? sheetOffset_ : 0,
                                      options.Scale, options.SelectionOnly, options.MarginLeft, options.MarginRight,
                                      options.MarginTop, options.MarginBottom, options.LeftHeaders,
-                                     options.TopHeaders, options.ColourMode);
+                                     options.TopHeaders, options.ColourMode, options.Extras);
     Canvas& canvas = *canvas_;
     int printed = 0;
     for (int page = 0; page < pages; ++page) {
@@ -104,11 +104,12 @@ QImage RenderGridImage(TCellEdi& grid, const GridPrintOptions& options)
     constexpr int Dpi = 96;
     constexpr double InchesPerMm = 0.0393700787401574825;
     const auto mm = [](int millimetres) { return static_cast<long long>(millimetres * Dpi * InchesPerMm) + 1; };
+    const bool labels = options.Extras.GridLabels;
     long long width = mm(options.MarginLeft) + mm(options.MarginRight) + 2;
-    for (int c = 0; c < grid.ColCount(); ++c)
+    for (int c = labels || grid.OnLeftInfo ? 0 : 1; c < grid.ColCount(); ++c)
         width += grid.ColWidth(c);
     long long height = mm(options.MarginTop) + mm(options.MarginBottom) + mm(10) + 2;
-    for (int r = 0; r < grid.RowCount(); ++r)
+    for (int r = labels || grid.OnTopInfo ? 0 : 1; r < grid.RowCount(); ++r)
         height += grid.RowHeight(r);
     if (width > MaxImageSide || height > MaxImageSide)
         return {};
@@ -119,7 +120,7 @@ QImage RenderGridImage(TCellEdi& grid, const GridPrintOptions& options)
     image.fill(Qt::white);
     if (grid.IniStrony(page, page.PageWidth, page.PageHeight, 0, 1.0F, false, options.MarginLeft,
                        options.MarginRight, options.MarginTop, options.MarginBottom, true, true,
-                       options.ColourMode) != 1)
+                       options.ColourMode, options.Extras) != 1)
         return {};
     QPainter painter(&image);
     QtCanvas canvas(painter);

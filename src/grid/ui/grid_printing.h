@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid/print_layout.h"
+
 #include <memory>
 #include <string>
 
@@ -23,6 +25,7 @@ struct GridPrintOptions {
     bool TopHeaders = true;
     int ColourMode = 1; // ColourModes
     bool RepeatTitle = false;
+    PrintExtras Extras; // fit, repeated headers, grid labels, placeholders
 };
 
 // A print job on a QPrinter (a real printer or a PDF file) that tables are

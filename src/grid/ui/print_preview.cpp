@@ -12,6 +12,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -24,8 +25,10 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QPageLayout>
 #include <QRadioButton>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -145,6 +148,12 @@ Tffdruk::Tffdruk(QPrinter& printer, QWidget* parent) : QDialog(parent), printer_
     checkBox4_ = new QCheckBox(QStringLiteral("Wysuń kartkę po wydrukowaniu tej tabeli."), this);
     checkBox4_->setChecked(true);
     checkBox5_ = new QCheckBox(QStringLiteral("Powtarzaj tytuł na każdej stronie"), this);
+    orientation_ = new QComboBox(this);
+    orientation_->addItems({QStringLiteral("pionowo"), QStringLiteral("poziomo")});
+    fit_ = new QComboBox(this);
+    fit_->addItems({QStringLiteral("nie"), QStringLiteral("do szerokości"), QStringLiteral("cała tabela na stronie")});
+    repeatHeaders_ = new QCheckBox(QStringLiteral("Powtarzaj nagłówki na każdej stronie"), this);
+    gridLabels_ = new QCheckBox(QStringLiteral("Drukuj oznaczenia siatki (A, B, … i 1, 2, …)"), this);
     panel4_ = new QLabel(QStringLiteral(" Strona "), this);
     panel4_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label6_ = new QLabel(this);
@@ -167,9 +176,15 @@ Tffdruk::Tffdruk(QPrinter& printer, QWidget* parent) : QDialog(parent), printer_
     row += 2;
     form->addWidget(new QLabel(QStringLiteral("Rozmiar [%]"), this), row, 0);
     form->addWidget(upDown5_, row++, 1);
+    form->addWidget(new QLabel(QStringLiteral("Strona"), this), row, 0);
+    form->addWidget(orientation_, row++, 1);
+    form->addWidget(new QLabel(QStringLiteral("Dopasuj do strony"), this), row, 0);
+    form->addWidget(fit_, row++, 1, 1, 3);
     form->addWidget(checkBox1_, row++, 0, 1, 4);
     form->addWidget(checkBox2_, row++, 0, 1, 4);
     form->addWidget(checkBox3_, row++, 0, 1, 4);
+    form->addWidget(repeatHeaders_, row++, 0, 1, 4);
+    form->addWidget(gridLabels_, row++, 0, 1, 4);
     form->addWidget(colouring, row++, 0, 1, 4);
     form->addWidget(label2_, row++, 0, 1, 4);
     form->addWidget(new QLabel(QStringLiteral("Drukuj od"), this), row, 0);
@@ -218,8 +233,10 @@ Tffdruk::Tffdruk(QPrinter& printer, QWidget* parent) : QDialog(parent), printer_
     // eject box, the repeated title and the title act at the next drawing.
     for (QSpinBox* spin : {upDown1_, upDown2_, upDown3_, upDown4_, upDown5_})
         connect(spin, &QSpinBox::valueChanged, this, [this] { RecountPages(); });
-    for (QCheckBox* box : {checkBox1_, checkBox2_, checkBox3_})
+    for (QCheckBox* box : {checkBox1_, checkBox2_, checkBox3_, repeatHeaders_, gridLabels_})
         connect(box, &QCheckBox::toggled, this, [this] { RecountPages(); });
+    connect(fit_, &QComboBox::currentIndexChanged, this, [this] { RecountPages(); });
+    connect(orientation_, &QComboBox::currentIndexChanged, this, [this] { OrientationChosen(); });
     connect(radioGroup1_, &QButtonGroup::idClicked, this, [this] { RecountPages(); });
     connect(checkBox5_, &QCheckBox::toggled, this, [this] { RenderPreview(); });
     connect(edit1_, &QLineEdit::textChanged, this, [this] { RenderPreview(); });
@@ -275,7 +292,14 @@ Tffdruk::~Tffdruk() { AbortJob(); }
 std::string Tffdruk::ShowPreview(TCellEdi& grid, const std::string& title)
 {
     grid_ = &grid;
-    edit1_->setText(ToQString(title));
+    // A title typed for this table before in the run wins over the window's.
+    const auto typed = titles_.find(&grid);
+    edit1_->setText(typed != titles_.end() ? typed->second : ToQString(title));
+    orientation_->setEnabled(!job_);
+    {
+        const QSignalBlocker block(orientation_);
+        orientation_->setCurrentIndex(printer_.pageLayout().orientation() == QPageLayout::Landscape ? 1 : 0);
+    }
     panel4_->setText(QStringLiteral(" "));
     try {
         if (!job_)
@@ -289,8 +313,28 @@ std::string Tffdruk::ShowPreview(TCellEdi& grid, const std::string& title)
     } catch (const std::exception&) {
         Failed();
     }
+    titles_[&grid] = edit1_->text();
     grid_ = nullptr;
     return FromQString(edit1_->text());
+}
+
+PrintExtras Tffdruk::Extras() const
+{
+    PrintExtras extras;
+    extras.Fit = static_cast<PrintFit>(fit_->currentIndex());
+    extras.RepeatHeaders = repeatHeaders_->isChecked();
+    extras.GridLabels = gridLabels_->isChecked();
+    return extras;
+}
+
+void Tffdruk::OrientationChosen()
+{
+    // A sheet in the middle of a job keeps its orientation.
+    if (job_)
+        return;
+    printer_.setPageOrientation(orientation_->currentIndex() == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    FitPreviewBox();
+    RecountPages();
 }
 
 void Tffdruk::FitPreviewBox()
@@ -323,7 +367,8 @@ void Tffdruk::RecountPages()
     pageCount_ = grid_->IniStrony(DescribePrinter(printer_), sheetImage_.width(), sheetImage_.height(), sheetOffset_,
                                   static_cast<float>(upDown5_->value() * 0.01), checkBox1_->isChecked(),
                                   upDown1_->value(), upDown2_->value(), upDown3_->value(), upDown4_->value(),
-                                  checkBox2_->isChecked(), checkBox3_->isChecked(), radioGroup1_->checkedId());
+                                  checkBox2_->isChecked(), checkBox3_->isChecked(), radioGroup1_->checkedId(),
+                                  Extras());
     label2_->setText(QString::number(pageCount_) + QString::fromUtf8(PageWord(pageCount_)));
     if (printer_.outputFormat() == QPrinter::PdfFormat)
         label6_->setText(printer_.outputFileName().isEmpty() ? QStringLiteral("PDF")

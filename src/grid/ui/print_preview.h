@@ -1,8 +1,12 @@
 #pragma once
 
+#include "grid/print_layout.h"
+
 #include <QDialog>
 #include <QImage>
+#include <QString>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -10,6 +14,7 @@ class ArrowSpinBox;
 class GridPrintJob;
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -74,6 +79,12 @@ public:
     QLabel& PageCountLabel() const { return *label2_; }
     QLabel& Status() const { return *panel4_; }
     QLabel& PrinterName() const { return *label6_; }
+    // "Strona": pionowo / poziomo; "Dopasuj do strony": nie / do szerokości /
+    // cała tabela na stronie (PrintFit's order).
+    QComboBox& Orientation() const { return *orientation_; }
+    QComboBox& Fit() const { return *fit_; }
+    QCheckBox& RepeatHeaders() const { return *repeatHeaders_; }
+    QCheckBox& GridLabels() const { return *gridLabels_; }
 
     // " strona", " strony" or " stron" after a page count.
     static const char* PageWord(int count);
@@ -91,6 +102,8 @@ private:
     void FitPreviewBox();
     void ClearSheetImage();
     void RecountPages();
+    void OrientationChosen();
+    PrintExtras Extras() const;
     void RenderPreview();
     bool StartJob();
     void EndJob();
@@ -132,4 +145,10 @@ private:
     QLabel* label12_;
     PreviewBox* paintBox1_;
     QWidget* boxArea_;
+    QComboBox* orientation_;
+    QComboBox* fit_;
+    QCheckBox* repeatHeaders_;
+    QCheckBox* gridLabels_;
+    // The title last left in the preview for each table, for the run.
+    std::map<const TCellEdi*, QString> titles_;
 };

@@ -4,7 +4,9 @@
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_text.h"
 
+#include <QImage>
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QStaticText>
 #include <QPaintDevice>
 #include <QPainter>
@@ -16,6 +18,49 @@
 namespace {
 
 QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
+
+// Pixels are sampled at their centres: the end points sit on the centres of
+// the first and last pixel row (or column), which get the exact colours.
+QLinearGradient LinearGradient(TColor from, TColor to, int span, bool horizontal, QPointF corner)
+{
+    QLinearGradient gradient = horizontal
+        ? QLinearGradient(corner.x() + 0.5, 0, corner.x() + span - 0.5, 0)
+        : QLinearGradient(0, corner.y() + 0.5, 0, corner.y() + span - 0.5);
+    gradient.setColorAt(0, ToQColor(from));
+    gradient.setColorAt(1, ToQColor(to));
+    return gradient;
+}
+
+// A gradient one pixel across and `span` long, kept for the next cells of
+// the same colours and size (a table has few of them).
+const QImage& GradientStrip(TColor from, TColor to, int span, bool horizontal)
+{
+    struct Key {
+        TColor from;
+        TColor to;
+        int span;
+        bool horizontal;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const
+        {
+            return (static_cast<std::size_t>(k.from) * 1000003u) ^ (static_cast<std::size_t>(k.to) * 7919u) ^
+                   (static_cast<std::size_t>(k.span) << 1) ^ static_cast<std::size_t>(k.horizontal);
+        }
+    };
+    thread_local std::unordered_map<Key, QImage, KeyHash> strips;
+    const Key key{from, to, span, horizontal};
+    if (const auto found = strips.find(key); found != strips.end())
+        return found->second;
+    if (strips.size() > 512)
+        strips.clear();
+    QImage strip(horizontal ? span : 1, horizontal ? 1 : span, QImage::Format_RGB32);
+    QPainter painter(&strip);
+    painter.fillRect(strip.rect(), LinearGradient(from, to, span, horizontal, QPointF(0, 0)));
+    painter.end();
+    return strips.emplace(key, std::move(strip)).first->second;
+}
 
 // A shape outlined Windows style covers Left … Right − 1: Qt strokes a
 // rectangle one pixel wider than its size, so the outline rectangle is one
@@ -156,14 +201,22 @@ void QtCanvas::GradientFill(const TRect& rect, TColor from, TColor to, bool hori
         painter_.fillRect(ToQRect(rect), ToQColor(from));
         return;
     }
-    // Pixels are sampled at their centres: the end points sit on the centres
-    // of the first and last pixel row (or column), which get the exact colours.
-    QLinearGradient gradient = horizontal
-        ? QLinearGradient(rect.Left + 0.5, 0, rect.Right - 0.5, 0)
-        : QLinearGradient(0, rect.Top + 0.5, 0, rect.Bottom - 0.5);
-    gradient.setColorAt(0, ToQColor(from));
-    gradient.setColorAt(1, ToQColor(to));
-    painter_.fillRect(ToQRect(rect), gradient);
+    // On screens and images the gradient is one strip, painted once at the
+    // origin and repeated over the rectangle from its corner: a cell then
+    // has the same pixels wherever it is painted (a scrolled grid shifts
+    // pixels painted elsewhere, and the rasteriser's rounding of a gradient
+    // depends on where it lies). Printers, PDF files and scaled painters keep
+    // the gradient.
+    if (painter_.paintEngine() && painter_.paintEngine()->type() == QPaintEngine::Raster &&
+        painter_.worldTransform().type() <= QTransform::TxTranslate) {
+        const QBrush strip(GradientStrip(from, to, span, horizontal));
+        const QPoint origin = painter_.brushOrigin();
+        painter_.setBrushOrigin(rect.Left, rect.Top);
+        painter_.fillRect(ToQRect(rect), strip);
+        painter_.setBrushOrigin(origin);
+        return;
+    }
+    painter_.fillRect(ToQRect(rect), LinearGradient(from, to, span, horizontal, QPointF(rect.Left, rect.Top)));
 }
 
 void QtCanvas::Line(TPoint a, TPoint b)
