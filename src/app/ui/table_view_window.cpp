@@ -4,6 +4,7 @@
 #include "app/ui/table_pane.h"
 #include "app/ui/tool_buttons.h"
 #include "app/ui/view_window_parts.h"
+#include "app/ui/window_hub.h"
 #include "grid/ui/cell_edi_widget.h"
 #include "platform/qt/qt_text.h"
 
