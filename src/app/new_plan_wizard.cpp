@@ -50,7 +50,11 @@ bool NewPlanWizard::Indicate(TDokument& doc, const std::function<TimetableOpen()
 void NewPlanWizard::Rebuild(TDokument& doc)
 {
     rebuild_.Rebuild(doc.Szkola, doc.Dyzurowanie);
-    doc.CommitStep("Nowy plan");
+    // The school changed under the duty data: a step back would put the old
+    // week's duties onto the new timetable, so the new plan starts its own
+    // history, unsaved.
+    doc.StartHistory();
+    doc.MarkUnsaved();
 }
 
 bool NewPlanWizard::Save(TDokument& doc, const std::function<bool()>& savePlanAs)

@@ -81,6 +81,16 @@ TEST_F(WizardFixture, ClosingAfterWskazRebuildsForTheNewWeekAndMarksThePlan)
     EXPECT_EQ(doc.Dyzurowanie.Dyzury.Get(0, doc.Szkola.Dni.SlotOf(2, 6)), 1);
 }
 
+TEST_F(WizardFixture, TheRebuiltPlanCannotBeUndoneOntoTheOldWeek)
+{
+    wizard.Start();
+    ASSERT_TRUE(Read(TimetableFileOf({8, 8, 8, 8, 8, 8})));
+    wizard.Close(doc);
+    EXPECT_FALSE(doc.Undo()) << "the old week's duties would not fit the new timetable";
+    EXPECT_TRUE(DutyDataFits(doc.Szkola, doc.Dyzurowanie));
+    EXPECT_EQ(doc.Ogolne().Modified, 1);
+}
+
 TEST_F(WizardFixture, AFileThatCannotBeReadChangesNothingInTheWizard)
 {
     wizard.Start();

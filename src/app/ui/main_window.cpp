@@ -1,6 +1,8 @@
 #include "app/ui/main_window.h"
 
 #include "app/dokument.h"
+#include "app/timetable_update.h"
+#include "app/ui/update_report_dialog.h"
 #include "app/ui/help_key.h"
 #include "app/ui/kordat_window.h"
 #include "app/ui/svg_icon.h"
@@ -90,6 +92,8 @@ void Tffdmain::BuildMenu()
 {
     QMenu* pliki = menuBar()->addMenu(QStringLiteral("&Pliki"));
     nowyAction_ = pliki->addAction(QStringLiteral("&Nowy"), QKeySequence(Qt::CTRL | Qt::Key_N), this, [this] { Nowy1Click(); });
+    updateAction_ = pliki->addAction(QString::fromUtf8("A&ktualizuj plan lekcji…"), this,
+                                     [this] { AktualizujPlanLekcji1Click(); });
     pliki->addSeparator();
     QAction* odczytaj = pliki->addAction(QStringLiteral("&Odczytaj"), QKeySequence(Qt::CTRL | Qt::Key_O), this,
                                          [this] { Odczytaj1Click(); });
@@ -162,6 +166,7 @@ void Tffdmain::EnableDataCommands(bool on)
     limitsButton_->setEnabled(limitsAction_->isEnabled());
     dutyPlanButton_->setEnabled(dyzuryAction_->isEnabled());
     nowyAction_->setEnabled(static_cast<bool>(app_.Hub.RunNewPlanWizard));
+    updateAction_->setEnabled(on);
 
     for (WindowId id : {WindowId::Moments, WindowId::Areas, WindowId::DutyPlan})
         if (QWidget* window = app_.Hub.Window(id))
@@ -214,6 +219,18 @@ void Tffdmain::Nowy1Click()
     files_.OpenDialog1FileName.clear();
     files_.SaveDialog1FileName.clear();
     SetStatusText(QString());
+}
+
+void Tffdmain::AktualizujPlanLekcji1Click()
+{
+    TimetableUpdate update;
+    if (!files_.UpdateTimetableFile(update))
+        return;
+    app_.Hub.PlanReplaced();
+    EnableDataCommands(true);
+    if (updateReport_ == nullptr)
+        updateReport_ = new UpdateReportDialog(app_, this);
+    updateReport_->ShowReport(update);
 }
 
 void Tffdmain::Odczytaj1Click()

@@ -2,6 +2,7 @@
 
 #include "app/dokument.h"
 #include "app/plan_load_failure.h"
+#include "app/timetable_update.h"
 #include "app/ui/window_hub.h"
 #include "model/plan_kind.h"
 
@@ -81,6 +82,21 @@ TimetableOpen Tfdlosa::ChooseAndLoad(int kind)
     if (kind == TimetableFile)
         OpenDialog2FileName = chosen;
     return LoadPlanFile(chosen, kind) ? TimetableOpen::Read : TimetableOpen::Failed;
+}
+
+bool Tfdlosa::UpdateTimetableFile(TimetableUpdate& update)
+{
+    FileDialogRequest request = OpenDialog2;
+    if (!OpenDialog2FileName.isEmpty())
+        request.StartPath = OpenDialog2FileName;
+    const QString chosen = CurrentDialogs().OpenFile(owner_, request);
+    if (chosen.isEmpty())
+        return false;
+    OpenDialog2FileName = chosen;
+    const auto read = [&chosen](TDokument& copy) {
+        return copy.Load(ToFileSystemName(chosen), TimetableFile, VirtualDesktop());
+    };
+    return UpdateTimetable(doc_, read, UpdateSettings{}, update);
 }
 
 bool Tfdlosa::SavePlanFile(const QString& path)
