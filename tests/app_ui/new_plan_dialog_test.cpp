@@ -149,10 +149,11 @@ TEST_F(NewPlanDialogTest, WarnsBeforeZapiszWhenATeacherAddedFirstShiftsThePositi
         EXPECT_TRUE(wizard.PositionWarning->text().contains(QString::fromUtf8("„Aktualizuj plan lekcji”")));
         EXPECT_GT(wizard.height(), 425);
         SavePicture(wizard, "new_plan_warning");
-        // The sample's own timetable over the shifted one: the names are back
-        // at the positions they had, but not at the ones just read.
+        // The sample's own timetable pressed next: the wizard reads it over
+        // the plan as it was before the first press, whose names it matches,
+        // so no warning stays from the shifted file.
         wizard.Button1->click();
-        EXPECT_FALSE(wizard.PositionWarning->isHidden());
+        EXPECT_TRUE(wizard.PositionWarning->isHidden());
     });
 }
 
