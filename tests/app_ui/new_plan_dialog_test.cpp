@@ -28,10 +28,10 @@ protected:
         hub.OpenPlanFile = [this](int kind) {
             const QString file = CurrentDialogs().OpenFile(nullptr, {});
             if (file.isEmpty())
-                return true;
+                return TimetableOpen::Cancelled;
             if (kind == TimetableFile)
                 timetableName = file;
-            return doc.Load(file.toStdString(), kind, UnboundedDesktop());
+            return doc.Load(file.toStdString(), kind, UnboundedDesktop()) ? TimetableOpen::Read : TimetableOpen::Failed;
         };
         hub.SavePlanFileAs = [this] {
             const QString file = CurrentDialogs().SaveFile(nullptr, {});
@@ -97,6 +97,20 @@ TEST_F(NewPlanDialogTest, ClosingWithoutATimetableReturnsFalse)
     EXPECT_EQ(doc.Dyzurowanie, before);
 }
 
+TEST_F(NewPlanDialogTest, WskazCancelledThenZamknijLeavesThePlanAsItWas)
+{
+    const TDyzurowanie before = doc.Dyzurowanie;
+    doc.Ogolne().Modified = 0;
+    dialogs.OpenFiles.push_back(QString()); // Esc in the file dialog
+    EXPECT_FALSE(Run([&] {
+        QTest::mouseClick(wizard.Button1, Qt::LeftButton);
+        EXPECT_FALSE(wizard.Button2->isEnabled());
+        EXPECT_TRUE(wizard.Edit1->text().isEmpty());
+    }));
+    EXPECT_EQ(doc.Dyzurowanie, before);
+    EXPECT_EQ(doc.Ogolne().Modified, 0);
+}
+
 TEST_F(NewPlanDialogTest, ZapiszRebuildsWithoutTheUntickedAreasAndSaves)
 {
     const std::string saved = (TempFolder("new_plan_dialog") / "nowy.krd").string();
@@ -135,10 +149,11 @@ TEST_F(NewPlanDialogTest, WarnsBeforeZapiszWhenATeacherAddedFirstShiftsThePositi
         EXPECT_TRUE(wizard.PositionWarning->text().contains(QString::fromUtf8("„Aktualizuj plan lekcji”")));
         EXPECT_GT(wizard.height(), 425);
         SavePicture(wizard, "new_plan_warning");
-        // The sample's own timetable over the shifted one: the names are back
-        // at the positions they had, but not at the ones just read.
+        // The sample's own timetable pressed next: the wizard reads it over
+        // the plan as it was before the first press, whose names it matches,
+        // so no warning stays from the shifted file.
         wizard.Button1->click();
-        EXPECT_FALSE(wizard.PositionWarning->isHidden());
+        EXPECT_TRUE(wizard.PositionWarning->isHidden());
     });
 }
 

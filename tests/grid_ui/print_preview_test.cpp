@@ -279,6 +279,30 @@ TEST_F(PreviewTest, OptionsAbandonAnOpenJobAndRefitTheBoxToTheNewPage)
     });
 }
 
+// Once the printer set-up has named a PDF file, a later print never writes
+// over it unasked: the user names the file, a free name beside it proposed.
+TEST_F(PreviewTest, APdfFromAnEarlierPrintIsNeverWrittenOverUnasked)
+{
+    TCellEdi grid;
+    MakeTable(grid, "A", 5);
+    Show(grid, "Pierwszy", [&] { preview->Print(); });
+    ASSERT_EQ(PdfTitle(pdf), QStringLiteral("Pierwszy"));
+    EXPECT_TRUE(dialogs.FileRequests.empty()) << "a new file is written without a question";
+
+    const std::string second = (std::filesystem::path(pdf).parent_path() / "wydruk-2.pdf").string();
+    dialogs.SaveFiles = {QString(), QString::fromStdString(second)};
+    Show(grid, "Drugi", [&] {
+        preview->Print(); // cancelled: nothing printed
+        EXPECT_FALSE(preview->JobOpen());
+        preview->Print();
+    });
+    ASSERT_EQ(dialogs.FileRequests.size(), 2u);
+    EXPECT_EQ(dialogs.FileRequests[0].StartPath, QString::fromStdString(second)) << "a free name is proposed";
+    EXPECT_EQ(PdfTitle(pdf), QStringLiteral("Pierwszy")) << "the earlier PDF is untouched";
+    EXPECT_EQ(PdfTitle(second), QStringLiteral("Drugi"));
+    EXPECT_EQ(printer.outputFileName(), QString::fromStdString(pdf)) << "the set-up's name stays for the next print";
+}
+
 TEST_F(PreviewTest, WithoutAFileNameThePdfIsNamedWhenPrinting)
 {
     printer.setOutputFileName(QString());

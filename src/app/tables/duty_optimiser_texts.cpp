@@ -62,6 +62,32 @@ std::string ExclusionRuleName(int rule)
     return rule >= 0 && rule < ExclusionRule::Count ? P(RuleNames[static_cast<std::size_t>(rule)]) : std::string();
 }
 
+std::string OptimiserProgressText(const OptimiserProgress& p)
+{
+    constexpr std::array<const char*, 3> stages = {
+        "Etap 1 z 3: jak najwięcej wypełnionych komórek",
+        "Etap 2 z 3: jak najmniejszy największy udział limitu minut",
+        "Etap 3 z 3: jak największa łączna moc",
+    };
+    // Keeping preferred entries is the second half of the cells' stage.
+    const int stage = p.Stage == OptimiserStage::Strength ? 3 : p.Stage == OptimiserStage::Fairness ? 2 : 1;
+    std::string text = P(stages[static_cast<std::size_t>(stage - 1)]);
+    text += P("\nCzas: ") + std::to_string(static_cast<long>(p.Seconds)) + " s";
+    if (!p.HasSolution)
+        return text;
+    // The solver may report a maximised figure negated (it minimises); the
+    // cells and the strength are never negative.
+    const auto count = [](double figure) { return std::to_string(std::lround(std::fabs(figure))); };
+    if (stage == 1)
+        text += P("\nNajlepszy plan: ") + count(p.Objective) + P(" komórek, granica ") + count(p.Bound);
+    else if (stage == 2)
+        text += P("\nNajwiększy udział: ") + DecimalText(p.Objective * 100, 1) + P("%, granica ") +
+                DecimalText(p.Bound * 100, 1) + "%";
+    else
+        text += P("\nŁączna moc: ") + count(p.Objective) + P(", granica ") + count(p.Bound);
+    return text;
+}
+
 std::string FillSummary(const FillCounts& c)
 {
     static const std::string cellOne = P("pustą komórkę");

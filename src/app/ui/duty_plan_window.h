@@ -28,6 +28,9 @@ public:
     // Every view whose button is down follows the cursor; a view whose
     // button is up closes.
     void RefreshLinkedViews();
+    // The duty data changed: every open view shows it anew, then the linked
+    // views follow the cursor.
+    void DutiesChanged();
 
     DutyPlanTable& Table() { return table_; }
     TCellEdiWidget* GridWidget() const;

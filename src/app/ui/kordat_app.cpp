@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -99,6 +100,12 @@ KordatApp::~KordatApp() = default;
 int RunKordat(int argc, char** argv)
 {
     IgnoreFileSizeLimitSignal();
+    // "--help" and "--version" need no display and open no plan.
+    if (const auto answer = AnswerDesktopOptions(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc),
+                                                 KORDAT_VERSION)) {
+        std::fputs(answer->Text.c_str(), answer->ToErrorStream ? stderr : stdout);
+        return answer->ExitCode;
+    }
     KordatApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kordat"));
     QGuiApplication::setDesktopFileName(QStringLiteral(KORDAT_APP_ID));

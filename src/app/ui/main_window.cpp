@@ -78,7 +78,7 @@ Tffdmain::Tffdmain(AppContext& app)
     // "Zapisz" of the table windows saves as the menu's does.
     app_.Hub.SavePlan = [this] { SaveCurrent(); };
     // The plan-file commands the new-plan wizard uses.
-    app_.Hub.OpenPlanFile = [this](int kind) { return files_.OpenPlanFile(kind); };
+    app_.Hub.OpenPlanFile = [this](int kind) { return files_.ChooseAndLoad(kind); };
     app_.Hub.SavePlanFileAs = [this] { return files_.SavePlanFileAs(); };
     app_.Hub.TimetableFileName = [this] { return files_.OpenDialog2FileName; };
     app_.Hub.PlanFileName = [this] { return files_.SaveDialog1FileName; };
@@ -95,8 +95,14 @@ void Tffdmain::BuildMenu()
     updateAction_ = pliki->addAction(QString::fromUtf8("A&ktualizuj plan lekcji…"), this,
                                      [this] { AktualizujPlanLekcji1Click(); });
     pliki->addSeparator();
-    pliki->addAction(QStringLiteral("&Odczytaj"), QKeySequence(Qt::CTRL | Qt::Key_O), this, [this] { Odczytaj1Click(); });
-    pliki->addAction(QStringLiteral("&Zapisz"), QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { Zapisz1Click(); });
+    QAction* odczytaj = pliki->addAction(QStringLiteral("&Odczytaj"), QKeySequence(Qt::CTRL | Qt::Key_O), this,
+                                         [this] { Odczytaj1Click(); });
+    QAction* zapisz = pliki->addAction(QStringLiteral("&Zapisz"), QKeySequence(Qt::CTRL | Qt::Key_S), this,
+                                       [this] { Zapisz1Click(); });
+    // The file commands' keys work from every window of the program (a modal
+    // dialog still blocks them), not only from this small one.
+    for (QAction* action : {nowyAction_, odczytaj, zapisz})
+        action->setShortcutContext(Qt::ApplicationShortcut);
     pliki->addAction(QStringLiteral("Z&apisz pod nową nazwą"), this, [this] { Zapiszpodnownazw1Click(); });
     pliki->addSeparator();
     pliki->addAction(QStringLiteral("&Ustawienia drukarki"), this, [this] { Ustawieniadrukarki1Click(); });
@@ -205,13 +211,14 @@ void Tffdmain::Nowy1Click()
 {
     if (!app_.Hub.RunNewPlanWizard || !AskToSaveChanges())
         return;
-    const bool rebuilt = app_.Hub.RunNewPlanWizard();
-    EnableDataCommands(rebuilt);
-    if (rebuilt) {
-        files_.OpenDialog1FileName.clear();
-        files_.SaveDialog1FileName.clear();
-        SetStatusText(QString());
-    }
+    // A wizard closed without reading a timetable leaves the plan, its file
+    // and the commands as they were.
+    if (!app_.Hub.RunNewPlanWizard())
+        return;
+    EnableDataCommands(true);
+    files_.OpenDialog1FileName.clear();
+    files_.SaveDialog1FileName.clear();
+    SetStatusText(QString());
 }
 
 void Tffdmain::AktualizujPlanLekcji1Click()

@@ -4,6 +4,7 @@
 #include "app/ui/help_key.h"
 #include "app/ui/window_hub.h"
 #include "model/plan_kind.h"
+#include "platform/qt/window_placement.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -117,6 +118,7 @@ bool Tffdnowy::RunNewPlanWizard()
     ShowBoxes();
     Button1->setEnabled(static_cast<bool>(app_.Hub.OpenPlanFile));
     Button2->setEnabled(false);
+    CentreOnScreen(*this);
     exec();
     TakeBoxes();
     const bool created = wizard_.Close(app_.Doc);

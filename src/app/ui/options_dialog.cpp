@@ -2,6 +2,7 @@
 
 #include "app/dokument.h"
 #include "app/ui/help_key.h"
+#include "platform/qt/window_placement.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -60,6 +61,8 @@ bool EditOptions(TDokument& doc, HelpTopics& help, QWidget* parent)
     box4->setChecked(before.TeacherColour);
 
     // Esc (reject) closes it too; either way the boxes are kept.
+    dialog.adjustSize();
+    CentreOnScreen(dialog);
     dialog.exec();
 
     const OptionBoxes after{box1->isChecked(), box2->isChecked(), box3->isChecked(), box4->isChecked()};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/new_plan_wizard.h"
 #include "platform/qt/dialogs.h"
 
 #include <QString>
@@ -34,7 +35,9 @@ public:
     // Kind 5 runs OpenDialog1, kind 1 OpenDialog2, and loads the chosen file
     // with that kind. A cancelled dialog (or another kind) returns true and
     // changes nothing. A loaded duty-plan file becomes the current file.
-    bool OpenPlanFile(int kind);
+    bool OpenPlanFile(int kind) { return ChooseAndLoad(kind) != TimetableOpen::Failed; }
+    // The same, telling a cancelled dialog from a file read.
+    TimetableOpen ChooseAndLoad(int kind);
     // Loads `fileName` as a plan of `kind` without a dialog (start-up, the
     // command line); a duty-plan file becomes the current file.
     bool LoadPlanFile(const QString& fileName, int kind);

@@ -102,8 +102,11 @@ void WindowHub::ApplyStates(const TStanyOkien& states)
         const TStanOkna& state = states[static_cast<WindowId>(i)];
         if (!window || state.Width <= 0 || state.Height <= 0)
             continue;
-        window->move(state.Left, state.Top);
-        window->resize(state.Width, state.Height);
+        // The record holds the client rectangle, as StoreStates takes it: a
+        // frame position would be read back as a client one by window
+        // systems that place a window before they know its frame, and the
+        // window would creep up by its title bar on every save.
+        window->setGeometry(state.Left, state.Top, state.Width, state.Height);
     }
 }
 
@@ -114,10 +117,11 @@ void WindowHub::StoreStates(TStanyOkien& states) const
         if (!window)
             continue;
         TStanOkna& state = states[static_cast<WindowId>(i)];
-        state.Left = window->x();
-        state.Top = window->y();
-        state.Width = window->width();
-        state.Height = window->height();
+        const QRect client = window->geometry();
+        state.Left = client.x();
+        state.Top = client.y();
+        state.Width = client.width();
+        state.Height = client.height();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/new_plan_wizard.h"
 #include "app/tables/mini_edi.h"
 #include "app/ui/duty_links.h"
 #include "app/window_state.h"
@@ -75,7 +76,7 @@ public:
     // fills them): the open dialog of a file kind and the load (true also
     // when the dialog was cancelled); save under a name the user picks; the
     // file last chosen in the timetable dialog and the current plan file.
-    std::function<bool(int kind)> OpenPlanFile;
+    std::function<TimetableOpen(int kind)> OpenPlanFile;
     std::function<bool()> SavePlanFileAs;
     std::function<QString()> TimetableFileName;
     std::function<QString()> PlanFileName;

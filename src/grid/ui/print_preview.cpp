@@ -13,6 +13,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -38,6 +40,21 @@
 namespace {
 
 const QString FailedText = QStringLiteral("Wydruk się nie powiódł...");
+
+// "plan.pdf" when no such file exists, else the first free "plan-2.pdf",
+// "plan-3.pdf", ... in the same folder.
+QString FreeFileNameBeside(const QString& name)
+{
+    const QFileInfo info(name);
+    if (!info.exists())
+        return name;
+    const QString suffix = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
+    for (int n = 2;; ++n) {
+        const QString candidate = info.dir().filePath(info.completeBaseName() + QStringLiteral("-%1").arg(n) + suffix);
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+}
 
 // A label that acts on a mouse press: the page arrows above the preview.
 class ClickLabel final : public QLabel {
@@ -399,13 +416,18 @@ bool Tffdruk::StartJob()
 {
     failure_.clear();
     // Without a printer (or with PDF chosen but no file named) the pages go
-    // to a PDF file the user names now.
-    if (printer_.outputFormat() == QPrinter::PdfFormat && printer_.outputFileName().isEmpty()) {
+    // to a PDF file the user names now. A file the printer set-up named that
+    // exists already (an earlier print) is never written over unasked: the
+    // user names the file, a free name beside it proposed, and the file
+    // dialog confirms an overwrite.
+    const QString setUpName = printer_.outputFileName();
+    if (printer_.outputFormat() == QPrinter::PdfFormat && (setUpName.isEmpty() || QFileInfo::exists(setUpName))) {
         const QString file = CurrentDialogs().SaveFile(
             this, {QStringLiteral("Zapisz wydruk do pliku PDF"), QStringLiteral("Dokumenty PDF (*.pdf)"),
-                   QStringLiteral("pdf"), QString()});
+                   QStringLiteral("pdf"), setUpName.isEmpty() ? QString() : FreeFileNameBeside(setUpName)});
         if (file.isEmpty())
             return false;
+        setUpPdfName_ = setUpName;
         printer_.setOutputFileName(file);
         askedPdfName_ = true;
     }
@@ -426,7 +448,7 @@ void Tffdruk::EndJob()
     failure_ = job_->Problem();
     job_.reset();
     if (askedPdfName_)
-        printer_.setOutputFileName(QString());
+        printer_.setOutputFileName(setUpPdfName_);
     askedPdfName_ = false;
     if (!ok)
         throw std::runtime_error("print job failed");
@@ -439,7 +461,7 @@ void Tffdruk::AbortJob()
     job_->Abort();
     job_.reset();
     if (askedPdfName_)
-        printer_.setOutputFileName(QString());
+        printer_.setOutputFileName(setUpPdfName_);
     askedPdfName_ = false;
     sheetOffset_ = 0;
     ClearSheetImage();

@@ -119,6 +119,7 @@ private:
     bool firstShow_ = true;
     // The PDF file name was asked for this job, not chosen in the set-up.
     bool askedPdfName_ = false;
+    QString setUpPdfName_; // the printer set-up's PDF name, back after a job named its own
     // Why the last job failed (Polish, UTF-8), when it is known.
     std::string failure_;
 

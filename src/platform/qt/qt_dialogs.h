@@ -2,6 +2,12 @@
 
 #include "platform/qt/dialogs.h"
 
+#include <QString>
+
+// The accepting button of "Ustawienia drukarki": it keeps the settings, it
+// prints nothing.
+inline QString SetupPrinterAcceptText() { return QStringLiteral("&Zapamiętaj ustawienia"); }
+
 // The standard dialogs on Qt, with Polish captions.
 class QtDialogs final : public Dialogs {
 public:
