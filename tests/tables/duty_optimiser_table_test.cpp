@@ -122,14 +122,14 @@ TEST(DutyOptimiserTable, SummaryNamesTheFilledCellsAndTheProofOrTheGap)
 TEST(DutyOptimiserTable, ProgressShowsPositiveFiguresInEveryStage)
 {
     const std::vector<std::pair<OptimiserProgress, std::string>> cases = {
-        {{1, 3.7, true, -554, -554}, "Etap 1 z 3: jak najwięcej wypełnionych komórek\nCzas: 3 s\n"
+        {{OptimiserStage::Cells, 3.7, true, -554, -554}, "Etap 1 z 3: jak najwięcej wypełnionych komórek\nCzas: 3 s\n"
                                      "Najlepszy plan: 554 komórek, granica 554"},
-        {{1, 0, false, 0, -600}, "Etap 1 z 3: jak najwięcej wypełnionych komórek\nCzas: 0 s"},
-        {{2, 12, true, 0.75, 0.5}, "Etap 2 z 3: jak najmniejszy największy udział limitu minut\nCzas: 12 s\n"
+        {{OptimiserStage::Cells, 0, false, 0, -600}, "Etap 1 z 3: jak najwięcej wypełnionych komórek\nCzas: 0 s"},
+        {{OptimiserStage::Fairness, 12, true, 0.75, 0.5}, "Etap 2 z 3: jak najmniejszy największy udział limitu minut\nCzas: 12 s\n"
                                    "Największy udział: 75,0%, granica 50,0%"},
-        {{3, 40, true, -1234, -1250.4}, "Etap 3 z 3: jak największa łączna moc\nCzas: 40 s\n"
+        {{OptimiserStage::Strength, 40, true, -1234, -1250.4}, "Etap 3 z 3: jak największa łączna moc\nCzas: 40 s\n"
                                         "Łączna moc: 1234, granica 1250"},
-        {{3, 40, true, 1234, 1250}, "Etap 3 z 3: jak największa łączna moc\nCzas: 40 s\n"
+        {{OptimiserStage::Strength, 40, true, 1234, 1250}, "Etap 3 z 3: jak największa łączna moc\nCzas: 40 s\n"
                                     "Łączna moc: 1234, granica 1250"},
     };
     for (const auto& [progress, text] : cases)
