@@ -366,6 +366,8 @@ TEST_F(PreviewTest, APdfCutShortLeavesTheOldFileAndSaysWhy)
         std::ofstream out(pdf, std::ios::binary);
         out << old;
     }
+    // The file exists: the user is asked and chooses to write over it.
+    dialogs.SaveFiles = {QString::fromStdString(pdf)};
     TCellEdi grid;
     MakeTable(grid, "A", 60);
     Show(grid, "A", [&] {

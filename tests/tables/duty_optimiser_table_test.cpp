@@ -92,18 +92,19 @@ TEST(DutyOptimiserTable, SummaryNamesTheFilledCellsAndTheProofOrTheGap)
         OptimiserResult r;
         r.OpenCells = open;
         r.Entries.resize(static_cast<std::size_t>(filled));
-        r.Filled = {double(filled), double(filled), true};
-        r.MaxShare = {0.5, 0.5, true};
-        r.Strength = {30, 30, true};
+        r.Filled = {double(filled), double(filled), true, true};
+        r.Kept = {0, 0, true, true};
+        r.MaxShare = {0.5, 0.5, true, true};
+        r.Strength = {30, 30, true, true};
         r.StoppedByUser = stopped;
         r.Seconds = 0.44;
         return r;
     };
     OptimiserResult optimal = result(12, 9, false);
     OptimiserResult stopped = result(12, 8, true);
-    stopped.Filled = {8, 10, false};
+    stopped.Filled = {8, 10, true, false};
     OptimiserResult timedOut = result(12, 9, false);
-    timedOut.MaxShare = {0.5, 0.4, false};
+    timedOut.MaxShare = {0.5, 0.4, true, false};
     timedOut.Strength.Proven = false;
     timedOut.Seconds = 60;
 

@@ -567,7 +567,13 @@ void Tffdruk::SetupPrinter()
 
 void Tffdruk::PrinterChanging()
 {
-    AbortJob();
+    // The sheet already printed on goes out before the printer changes; a
+    // job that cannot end leaves the old file as it was.
+    try {
+        EndJob();
+    } catch (const std::exception&) {
+        AbortJob();
+    }
     firstShow_ = true;
 }
 
