@@ -48,8 +48,9 @@ def pump(seconds=0.0):
         time.sleep(0.02)
 
 
-def wait_for(what, find):
-    end = time.monotonic() + TIMEOUT
+def wait_until(seconds, find):
+    """What `find` returns once it is something, or None after `seconds`."""
+    end = time.monotonic() + seconds
     while time.monotonic() < end:
         pump()
         try:
@@ -59,6 +60,13 @@ def wait_for(what, find):
         if found:
             return found
         time.sleep(0.1)
+    return None
+
+
+def wait_for(what, find):
+    found = wait_until(TIMEOUT, find)
+    if found:
+        return found
     raise Failure("not found on the bus: %s; the program's windows: %s" % (what, windows_on_bus()))
 
 
@@ -194,13 +202,22 @@ def case_duty_plan():
             heard.append((event.type, event.source.name if event.source else ""))
         pyatspi.Registry.registerEventListener(listen, "object:state-changed:focused",
                                                "object:property-change:accessible-name")
-        activate("Plan dyżurów")
-        table_object.queryComponent().grabFocus()
-        pump(1.0)
-        for name in ("ctrl+Home", "Home", "Down", "Right"):
-            key(name)
-        focused = wait_for("the focus on cell 1,1", lambda: (lambda cell: cell if cell.getState().contains(
-            pyatspi.STATE_FOCUSED) else None)(table.getAccessibleAt(1, 1)))
+        # On a loaded machine the window manager may hand the keyboard to the
+        # window a moment after the keys went out; the moves lead to cell 1,1
+        # from anywhere, so they are sent again until the focus is there.
+        focused = None
+        for attempt in range(4):
+            activate("Plan dyżurów")
+            table_object.queryComponent().grabFocus()
+            pump(1.0)
+            for name in ("ctrl+Home", "Home", "Down", "Right"):
+                key(name)
+            focused = wait_until(10.0, lambda: (lambda cell: cell if cell.getState().contains(
+                pyatspi.STATE_FOCUSED) else None)(table.getAccessibleAt(1, 1)))
+            if focused:
+                break
+        check(focused is not None, "the focus never reached cell 1,1 after the arrow keys; the program's windows: %s"
+              % (windows_on_bus(),))
         wait_for("the focus event of cell 1,1", lambda: ("object:state-changed:focused", focused.name) in heard)
 
         # Delete empties the duty cell: the reader hears it change.
