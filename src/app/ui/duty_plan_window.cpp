@@ -4,6 +4,8 @@
 #include "app/tables/duty_optimiser_texts.h"
 #include "app/ui/optimise_dialogs.h"
 #include "app/ui/options_dialog.h"
+#include "app/ui/run_settings.h"
+#include "app/ui/undo_keys.h"
 #include "app/ui/view_window_parts.h"
 #include "app/ui/window_hub.h"
 #include "grid/ui/cell_edi_widget.h"
@@ -61,6 +63,14 @@ DutyPlanWindow::DutyPlanWindow(AppContext& app, QWidget* parent)
     links.RefreshLinkedViews = [this] { RefreshLinkedViews(); };
     links.MoveDutyPlanCursor = [this](int area, int moment) { MoveCursor(area, moment); };
     links.DutyPlanLoad = [this] { return &table_.Load(); };
+    table_.OnlyEmpty = OnlyEmptyCellsSetting();
+    table_.OnFilled = [this] {
+        if (!message_)
+            return;
+        message_->setText(ToQString(FillSummary(table_.LastFill())));
+        message_->show();
+    };
+    AddUndoKeys(*this, app_);
 }
 
 TCellEdi& DutyPlanWindow::Grid() { return app_.Doc.Okna[WindowId::DutyPlan].Grid; }
@@ -86,6 +96,15 @@ void DutyPlanWindow::Build()
             automat_->setToolTip(QString::fromUtf8("Pokazywać listę wyboru wariantu?"));
             connect(automat_, &QCheckBox::toggled, this, [this](bool on) { app_.Doc.Okna.Automat = on ? 1 : 0; });
             toolbar->addWidget(automat_);
+            onlyEmpty_ = new QCheckBox(QString::fromUtf8("Tylko puste komórki"), this);
+            onlyEmpty_->setToolTip(QString::fromUtf8(
+                "Wpisywanie automatyczne wypełnia tylko puste komórki: wpisani już nauczyciele zostają"));
+            onlyEmpty_->setChecked(table_.OnlyEmpty);
+            connect(onlyEmpty_, &QCheckBox::toggled, this, [this](bool on) {
+                table_.OnlyEmpty = on;
+                SetOnlyEmptyCellsSetting(on);
+            });
+            toolbar->addWidget(onlyEmpty_);
         }
         if (command == Close) {
             toolbar->addStretch();
@@ -162,6 +181,17 @@ void DutyPlanWindow::Reload()
     ShowDiagnosis();
     commands_[Save]->setEnabled(static_cast<bool>(app_.Hub.SavePlan));
     commands_[Print]->setEnabled(static_cast<bool>(app_.Hub.Grids.ShowPreview));
+}
+
+void DutyPlanWindow::Reshow()
+{
+    TCellEdi& grid = Grid();
+    table_.Refresh(grid);
+    const bool enabled = table_.CommandsEnabled();
+    for (Command c : {EnterByHand, Delete, Fill, Ban, Optimise, WhyEmpty})
+        commands_[c]->setEnabled(enabled);
+    grid.OdswiezAll();
+    ShowDiagnosis();
 }
 
 void DutyPlanWindow::ShowDutyPlan()

@@ -31,6 +31,12 @@ void KordatWindow::PlanReplaced()
         Reload();
 }
 
+void KordatWindow::DataChanged()
+{
+    if (built_)
+        Reshow();
+}
+
 void KordatWindow::showEvent(QShowEvent* event)
 {
     EnsureBuilt();

@@ -24,6 +24,9 @@ public:
     // rebuilt it). A window that was built re-reads it; one never shown
     // waits for its first show.
     void PlanReplaced();
+    // The plan's data changed in place (an undo or a redo): a window that
+    // was built shows it again, keeping its cursor and layout.
+    void DataChanged();
 
 protected:
     AppContext& app_;
@@ -32,6 +35,8 @@ protected:
     virtual void Build() {}
     // Re-reads the document after PlanReplaced; only called once built.
     virtual void Reload() {}
+    // Shows the data again after DataChanged; only called once built.
+    virtual void Reshow() { update(); }
     // Open has shown the window: it shows what changed while it was hidden.
     virtual void Opened() {}
     bool IsBuilt() const { return built_; }

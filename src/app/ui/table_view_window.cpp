@@ -2,6 +2,7 @@
 
 #include "app/dokument.h"
 #include "app/tables/table_content.h"
+#include "app/ui/undo_keys.h"
 #include "app/ui/view_window_parts.h"
 #include "app/ui/window_hub.h"
 #include "grid/ui/cell_edi_widget.h"
@@ -20,6 +21,8 @@ TableViewWindow::TableViewWindow(AppContext& app, int helpContext, WindowId id, 
     MakeFollowingView(*this);
     app_.Hub.Register(id_, this);
     app_.Hub.AddPlanListener(this);
+    // "Gdzie dyżuruje?" switches bans: the views undo as the editors do.
+    AddUndoKeys(*this, app_);
 }
 
 TCellEdi& TableViewWindow::Grid() { return app_.Doc.Okna[id_].Grid; }
@@ -48,6 +51,12 @@ void TableViewWindow::Build()
         });
     }
     Reload();
+}
+
+void TableViewWindow::Reshow()
+{
+    table_.Refresh(Grid());
+    Grid().OdswiezAll();
 }
 
 void TableViewWindow::Reload()

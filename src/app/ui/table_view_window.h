@@ -40,6 +40,7 @@ protected:
 
     void Build() override;
     void Reload() override;
+    void Reshow() override;
 
     TCellEdiWidget* grid_ = nullptr;
 

@@ -3,6 +3,7 @@
 #include "app/dokument.h"
 #include "app/tables/table_content.h"
 #include "app/ui/editor_toolbar.h"
+#include "app/ui/undo_keys.h"
 #include "app/ui/window_hub.h"
 #include "grid/ui/cell_edi_widget.h"
 
@@ -17,6 +18,7 @@ TableWindow::TableWindow(AppContext& app, int helpContext, WindowId id, TableCon
 {
     const TStanOkna& state = app.Doc.Okna[id];
     resize(state.Width, state.Height);
+    AddUndoKeys(*this, app_);
 }
 
 TCellEdi& TableWindow::Grid() { return app_.Doc.Okna[id_].Grid; }
@@ -63,6 +65,12 @@ void TableWindow::Opened()
     table_.Refresh(Grid());
     Grid().OdswiezAll();
     gridWidget_->setFocus();
+}
+
+void TableWindow::Reshow()
+{
+    table_.Refresh(Grid());
+    Grid().OdswiezAll();
 }
 
 void TableWindow::Reload()
