@@ -2,6 +2,7 @@
 #include "duty/assignment.h"
 #include "duty/optimiser.h"
 #include "duty/selection_walk.h"
+#include "model/indices.h"
 #include "model/plan_kind.h"
 
 #include "bench_plan.h"

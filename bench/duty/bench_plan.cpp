@@ -1,5 +1,6 @@
 #include "bench_plan.h"
 
+#include "model/indices.h"
 #include "schoolgen/school_generator.h"
 
 #include <random>

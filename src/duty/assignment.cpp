@@ -5,6 +5,7 @@
 #include "duty/evaluation.h"
 #include "duty/incremental_evaluation.h"
 #include "duty/selection_walk.h"
+#include "model/indices.h"
 #include "model/szkola.h"
 
 #include <optional>

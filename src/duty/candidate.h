@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/colours.h"
+#include "model/indices.h"
 
 #include <cstdint>
 #include <string>

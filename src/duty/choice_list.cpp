@@ -2,16 +2,12 @@
 
 #include "model/nauczyciele.h"
 #include "model/text.h"
+#include "platform/input.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int KeyBackspace = 8;
-constexpr int KeyEnter = 13;
-constexpr int KeyEscape = 27;
-constexpr int KeyDeleteAsEdit = 126; // the grid passes Delete as "~"
-constexpr int LeftButton = 1;
 
 } // namespace
 
@@ -31,7 +27,7 @@ bool MatchesFilter(const std::string& text, const std::string& filter)
 void TListaWyboru::Reset(int firstLetter)
 {
     Filter.clear();
-    if (firstLetter > 0 && firstLetter < 256 && firstLetter != KeyEnter)
+    if (firstLetter > 0 && firstLetter < 256 && firstLetter != TypedChar::Return)
         Filter.push_back(static_cast<char>(firstLetter));
     Entries.clear();
     Matches.clear();
@@ -69,18 +65,18 @@ std::string TListaWyboru::CellText(const TNauczle& teachers, std::size_t row) co
 ChoiceAction TListaWyboru::HandleEdit(int key, int button, const TNauczle& teachers)
 {
     if (key == 0)
-        return button == LeftButton ? ChoiceAction::Take : ChoiceAction::None;
-    if (key == KeyEnter)
+        return button == GridButton::Left ? ChoiceAction::Take : ChoiceAction::None;
+    if (key == TypedChar::Return)
         return ChoiceAction::Take;
-    if (key == KeyEscape) {
+    if (key == TypedChar::Escape) {
         Cancelled = true;
         return ChoiceAction::Cancel;
     }
     const std::string before = Filter;
-    if (key == KeyBackspace) {
+    if (key == TypedChar::Back) {
         if (!Filter.empty())
             Filter.pop_back();
-    } else if (key == KeyDeleteAsEdit || key == '.') {
+    } else if (key == TypedChar::Delete || key == '.') {
         Filter.clear();
     } else if (key > 0 && key < 256 && Filter.size() < MaxFilter) {
         Filter.push_back(static_cast<char>(key));

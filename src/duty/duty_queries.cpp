@@ -1,6 +1,7 @@
 #include "duty/duty_queries.h"
 
 #include "duty/dyzurowanie.h"
+#include "model/indices.h"
 #include "model/szkola.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "duty/teacher_load.h"
+#include "model/indices.h"
 
 #include <cstdint>
 

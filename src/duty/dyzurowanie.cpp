@@ -1,5 +1,6 @@
 #include "duty/dyzurowanie.h"
 
+#include "model/indices.h"
 #include "model/plan_file.h"
 #include "model/plan_writer.h"
 #include "model/szkola.h"

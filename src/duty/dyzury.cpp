@@ -1,6 +1,6 @@
 #include "duty/dyzury.h"
 
-#include "model/colours.h"
+#include "model/indices.h"
 #include "model/plan_kind.h"
 #include "model/plan_reader.h"
 #include "model/plan_writer.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/indices.h"
 #include "model/tablica.h"
 
 #include <cstdint>

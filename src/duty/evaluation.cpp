@@ -4,6 +4,7 @@
 #include "duty/dyzurowanie.h"
 #include "duty/judge.h"
 #include "duty/presence.h"
+#include "model/indices.h"
 #include "model/szkola.h"
 
 #include <algorithm>

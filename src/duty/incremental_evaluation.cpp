@@ -5,6 +5,7 @@
 #include "duty/evaluation.h"
 #include "duty/judge.h"
 #include "duty/presence.h"
+#include "model/indices.h"
 #include "model/szkola.h"
 
 #include <algorithm>

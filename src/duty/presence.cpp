@@ -2,6 +2,7 @@
 
 #include "duty/duty_queries.h"
 #include "duty/dyzurowanie.h"
+#include "model/indices.h"
 #include "model/szkola.h"
 
 namespace {

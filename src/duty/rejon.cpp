@@ -1,5 +1,6 @@
 #include "duty/rejon.h"
 
+#include "model/indices.h"
 #include "model/plan_kind.h"
 #include "model/plan_reader.h"
 #include "model/plan_writer.h"

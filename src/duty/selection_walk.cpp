@@ -1,7 +1,7 @@
 #include "duty/selection_walk.h"
 
 #include "duty/duty_queries.h"
-#include "model/colours.h"
+#include "model/indices.h"
 
 #include <climits>
 

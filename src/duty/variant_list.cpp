@@ -1,5 +1,6 @@
 #include "duty/variant_list.h"
 
+#include "model/indices.h"
 #include "model/szkola.h"
 
 #include <string>

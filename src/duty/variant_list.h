@@ -2,6 +2,7 @@
 
 #include "duty/candidate.h"
 #include "model/colours.h"
+#include "model/indices.h"
 
 #include <string>
 #include <vector>

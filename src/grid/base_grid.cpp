@@ -137,13 +137,6 @@ void BaseGrid::SetDefaultRowHeight(int height)
     InvalidateGrid();
 }
 
-void BaseGrid::SetGridLineWidth(int width)
-{
-    gridLineWidth_ = std::clamp(width, 0, 100);
-    UpdateScrollRange();
-    InvalidateGrid();
-}
-
 void BaseGrid::SetOptions(TGridOptions options)
 {
     options_ = options;

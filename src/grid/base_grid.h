@@ -107,7 +107,6 @@ public:
     int DefaultRowHeight() const { return defaultRowHeight_; }
     void SetDefaultRowHeight(int height);
     int GridLineWidth() const { return gridLineWidth_; }
-    void SetGridLineWidth(int width);
 
     TGridOptions Options() const { return options_; }
     void SetOptions(TGridOptions options);

@@ -57,8 +57,6 @@ using TGrafOczkoEvent = std::function<void(TCellEdi& Sender, int x, int y, int x
 using TDrukGrafEvent =
     std::function<void(TCellEdi& Sender, int x, int y, Canvas& canvas, const TRect& rect, int colourMode)>;
 using TMyszWOczkuAkcjaEvent = std::function<void(TCellEdi& Sender, int x, int y, int xm, int ym, int Button)>;
-using TEdycjaEvent = std::function<void(TCellEdi& Sender, int x, int y, std::string& txt)>;
-using TDozwolonaEdycjaEvent = std::function<void(TCellEdi& Sender, int x, int y, bool& dozwolona)>;
 using TSchowekEvent = std::function<void(TCellEdi& Sender, int x, int y, std::string& txt, TClipStream* schowek)>;
 using TLeftTopAkcjaEvent = std::function<void(TCellEdi& Sender, int Button, TShiftState Shift)>;
 using TInfoAkcjaEvent = std::function<void(TCellEdi& Sender, int poz, int Button, TShiftState Shift)>;
@@ -81,7 +79,7 @@ class TCellEdi : public BaseGrid {
 public:
     static constexpr int MaxIl = 49999; // most data columns (rows)
     static constexpr int MaxClipboardChars = 5000000;
-    static constexpr std::uint16_t DeleteAsChar = 126; // "~": Delete for OnAkcjaEdit
+    static constexpr std::uint16_t DeleteAsChar = TypedChar::Delete;
     // The address behind the maker mark of to_html's link variant.
     static constexpr const char* MakerAddress = "https://kordat.example/";
 
@@ -97,11 +95,6 @@ public:
     TGrafOczkoEvent OnGrafOczko;
     TDrukGrafEvent OnDrukGrafOczko;
     TMyszWOczkuAkcjaEvent OnMyszWOczkuAkcja;
-    // Published for windows; the grid never raises these four.
-    TEdycjaEvent OnMaskaEdycji;
-    TEdycjaEvent OnStartEdycji;
-    TEdycjaEvent OnEdycja;
-    TDozwolonaEdycjaEvent OnDozwolonaEdycja;
     TSchowekEvent OnOczkoToClipboard;
     TSchowekEvent OnClipboardToOczko;
     // After a paste delivered its last cell through OnClipboardToOczko: the
@@ -215,7 +208,6 @@ public:
     void MouseLeave();
     bool KeyConsumed() const { return keyConsumed_; }
     int DragCol() const { return dragCol_; }
-    int DragRow() const { return dragRow_; }
     int MouseCol() const { return mouseCol_; }
     int MouseRow() const { return mouseRow_; }
 
@@ -249,8 +241,8 @@ public:
     // the window copies nothing; a header's shown sub-cell texts. Sub-cells
     // and lines are joined by spaces; UTF-8.
     std::string ReadableText(int col, int row);
-    // What the headers say about data cell (col, row): "Pon 8:45-8:55,
-    // Parter" (column header first); UTF-8.
+    // What the fixed cells of grid cell (col, row)'s row and column say, row
+    // first: "Pon 8:45-8:55, Parter" in the duty plan; UTF-8.
     std::string ReadableHeaders(int col, int row);
 
     // ---- Layout records (plan file's window-state block) ----

@@ -9,11 +9,6 @@ void TClipStream::Clear()
     position_ = 0;
 }
 
-void TClipStream::Seek(std::size_t position)
-{
-    position_ = std::min(position, bytes_.size());
-}
-
 void TClipStream::WriteBytes(const void* data, std::size_t n)
 {
     if (n == 0)

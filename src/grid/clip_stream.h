@@ -14,8 +14,6 @@ public:
 
     std::size_t Size() const { return bytes_.size(); }
     std::size_t Position() const { return position_; }
-    // Moves the position; beyond the end it stops at the end.
-    void Seek(std::size_t position);
 
     // Writes at the position (overwriting, growing at the end).
     void WriteBytes(const void* data, std::size_t n);

@@ -35,13 +35,9 @@ const long long OleEpoch = DaysFromCivil(1899, 12, 30);
 
 bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
-TodayProvider& Provider()
-{
-    static TodayProvider provider;
-    return provider;
-}
+} // namespace
 
-double SystemToday()
+double TodayOleDate()
 {
     const std::time_t now = std::time(nullptr);
     std::tm local {};
@@ -50,8 +46,6 @@ double SystemToday()
                                    static_cast<unsigned>(local.tm_mday))
         - OleEpoch);
 }
-
-} // namespace
 
 double EncodeDate(int year, int month, int day)
 {
@@ -76,15 +70,3 @@ int DayOfWeek(double date)
     return static_cast<int>(((d % 7 + 7) % 7 + 6) % 7) + 1;
 }
 
-double TodayOleDate()
-{
-    const TodayProvider& provider = Provider();
-    return provider ? provider() : SystemToday();
-}
-
-TodayProvider SetTodayProvider(TodayProvider provider)
-{
-    TodayProvider previous = std::move(Provider());
-    Provider() = std::move(provider);
-    return previous;
-}

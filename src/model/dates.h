@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <stdexcept>
 
 // Dates as OLE Automation dates: days since 30 December 1899, as plan files
@@ -18,8 +17,5 @@ void DecodeDate(double date, int& year, int& month, int& day);
 // 1 = Sunday ... 7 = Saturday.
 int DayOfWeek(double date);
 
-// Today's date; tests replace the clock.
+// Today's date by the system clock, local time.
 double TodayOleDate();
-using TodayProvider = std::function<double()>;
-// Installs a clock; an empty function restores the system clock. Returns the previous one.
-TodayProvider SetTodayProvider(TodayProvider provider);

@@ -1,6 +1,7 @@
 #include "model/dni.h"
 
 #include "model/dates.h"
+#include "model/indices.h"
 #include "model/plan_reader.h"
 #include "model/plan_writer.h"
 

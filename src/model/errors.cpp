@@ -26,8 +26,10 @@ ErrorReporter* SetErrorReporter(ErrorReporter* reporter)
     return previous;
 }
 
-EMerinError::EMerinError(int code) : code_(code)
+void ReportError(int code)
 {
     if (g_reporter)
         g_reporter->ShowError(code);
 }
+
+EMerinError::EMerinError(int code) : code_(code) { ReportError(code); }

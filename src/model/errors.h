@@ -31,8 +31,12 @@ public:
 // Installs the program's reporter; nullptr shows nothing. Returns the previous one.
 ErrorReporter* SetErrorReporter(ErrorReporter* reporter);
 
-// Constructing reports the code's message at once; throwing it then aborts the
-// operation in progress. Plan-file loading catches it and reports code 1.
+// Shows the code's message through the installed reporter, at once.
+void ReportError(int code);
+
+// An error that aborts the operation in progress: constructing it reports
+// the code (ReportError), throwing it unwinds. Plan-file loading catches it
+// and reports code 1.
 class EMerinError {
 public:
     explicit EMerinError(int code);

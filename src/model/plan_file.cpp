@@ -35,7 +35,7 @@ bool RunLoad(OpenReader open, int kind, TOgolne& ogolne, const PlanFileReaders& 
         // Whatever failed (a damaged file, memory, a bad date, an error of our
         // own already reported) the user learns that the load failed.
     }
-    EMerinError{ErrorCode::ReadFailed};
+    ReportError(ErrorCode::ReadFailed);
     return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/colours.h"
+#include "model/indices.h"
 #include "model/record_list.h"
 #include "model/wektor.h"
 

@@ -1,5 +1,6 @@
 #include "model/szkola.h"
 
+#include "model/indices.h"
 #include "model/plan_file.h"
 #include "model/plan_writer.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/dni.h"
+#include "model/indices.h"
 #include "model/nauczyciele.h"
 #include "model/oddzialy.h"
 #include "model/ogolne.h"

@@ -53,4 +53,26 @@ constexpr std::uint16_t Insert = 45;
 constexpr std::uint16_t Delete = 46;
 constexpr std::uint16_t F1 = 112;
 constexpr std::uint16_t F5 = 116;
+constexpr std::uint16_t A = 'A';
+constexpr std::uint16_t Y = 'Y';
+constexpr std::uint16_t Z = 'Z';
 } // namespace VirtualKey
+
+// A typed character as the grid's OnAkcjaEdit receives it: the character's
+// Windows-1250 code; Backspace, Enter and Esc keep their key codes (8, 13, 27)
+// and Delete arrives as "~".
+namespace TypedChar {
+constexpr std::uint16_t Back = VirtualKey::Back;
+constexpr std::uint16_t Return = VirtualKey::Return;
+constexpr std::uint16_t Escape = VirtualKey::Escape;
+constexpr std::uint16_t Delete = '~';
+} // namespace TypedChar
+
+// The button of a grid action event (OnAkcja, OnAkcjaEdit): the TMouseButton
+// plus one, so that 0 means the keyboard.
+namespace GridButton {
+constexpr int None = 0;
+constexpr int Left = mbLeft + 1;
+constexpr int Right = mbRight + 1;
+constexpr int Middle = mbMiddle + 1;
+} // namespace GridButton

@@ -1,5 +1,6 @@
 #include "app_fixture.h"
 
+#include "model/indices.h"
 #include "support/school_builder.h"
 
 #include <fstream>

@@ -2,6 +2,7 @@
 #include "app/dokument.h"
 #include "duty/duty_queries.h"
 #include "duty/evaluation.h"
+#include "model/indices.h"
 #include "model/plan_kind.h"
 
 #include "app_fixture.h"

@@ -2,6 +2,7 @@
 #include "app/cli/cli_text.h"
 #include "app/dokument.h"
 #include "model/cp1250.h"
+#include "model/indices.h"
 #include "model/plan_kind.h"
 
 #include "app_fixture.h"

@@ -2,6 +2,7 @@
 #include "app/ui/room_picker_dialog.h"
 
 #include "editor_fixture.h"
+#include "model/indices.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -27,7 +28,7 @@ protected:
     // while it is shown modally.
     void PickRoomsOf(int area, std::function<void()> inPicker)
     {
-        ClickCell(*window.CellEdi1, 1, area);
+        ClickCell(*window.GridWidget(), 1, area);
         bool ran = false;
         QTimer::singleShot(0, &picker, [&] {
             ran = true;
@@ -35,19 +36,19 @@ protected:
             if (picker.isVisible())
                 picker.reject(); // a failed step leaves no modal loop behind
         });
-        ClickCell(*window.CellEdi1, 1, area);
+        ClickCell(*window.GridWidget(), 1, area);
         EXPECT_TRUE(ran) << "the picker opened";
         EXPECT_FALSE(picker.isVisible());
     }
 
     Tffdodaj picker{app};
-    Tffdrejon window{app, picker};
+    Tffdrejon window{app};
 };
 
 TEST_F(AreasWindowTest, ShowsTheSampleAreas)
 {
     EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Rejony dyżurów"));
-    EXPECT_EQ(window.CellEdi1->Grid().Ily(), doc.Dyzurowanie.AreaCount());
+    EXPECT_EQ(window.GridWidget()->Grid().Ily(), doc.Dyzurowanie.AreaCount());
     window.resize(560, 380);
     SavePicture(window, "areas");
 }
@@ -55,16 +56,16 @@ TEST_F(AreasWindowTest, ShowsTheSampleAreas)
 TEST_F(AreasWindowTest, AddAndRemoveAreaReshapeTheDutyTable)
 {
     const int areas = doc.Dyzurowanie.AreaCount();
-    ClickCell(*window.CellEdi1, 0, 0);
+    ClickCell(*window.GridWidget(), 0, 0);
     const std::uint8_t secondArea = doc.Dyzurowanie.Dyzury.Get(1, 0);
     Button(window, "Dodaj rejon")->click();
     EXPECT_EQ(doc.Dyzurowanie.AreaCount(), areas + 1);
-    EXPECT_EQ(window.CellEdi1->Grid().Ily(), areas + 1);
-    EXPECT_EQ(window.CellEdi1->Grid().Kury(), 1);
+    EXPECT_EQ(window.GridWidget()->Grid().Ily(), areas + 1);
+    EXPECT_EQ(window.GridWidget()->Grid().Kury(), 1);
     EXPECT_EQ(doc.Dyzurowanie.Dyzury.TableColumns(), areas + 1);
     EXPECT_EQ(doc.Dyzurowanie.Dyzury.Get(1, 0), NoIndex);
     EXPECT_EQ(doc.Dyzurowanie.Dyzury.Get(2, 0), secondArea);
-    EXPECT_TRUE(window.CellEdi1->hasFocus());
+    EXPECT_TRUE(window.GridWidget()->hasFocus());
 
     Button(window, "Usuń rejon")->click();
     EXPECT_EQ(doc.Dyzurowanie.AreaCount(), areas);
@@ -74,9 +75,9 @@ TEST_F(AreasWindowTest, AddAndRemoveAreaReshapeTheDutyTable)
 
 TEST_F(AreasWindowTest, StatusBarNamesTheRoomsOfTheAreaReached)
 {
-    ClickCell(*window.CellEdi1, 0, 1);
-    window.CellEdi1->viewport()->repaint();
-    EXPECT_FALSE(window.StatusBar1->currentMessage().isEmpty());
+    ClickCell(*window.GridWidget(), 0, 1);
+    window.GridWidget()->viewport()->repaint();
+    EXPECT_FALSE(window.StatusBar()->currentMessage().isEmpty());
 }
 
 TEST_F(AreasWindowTest, PickerFiltersAndIncludesRoomsThenEnterAccepts)
@@ -88,17 +89,17 @@ TEST_F(AreasWindowTest, PickerFiltersAndIncludesRoomsThenEnterAccepts)
     const QString prefix = QString::fromStdString(doc.Szkola.Sale[room].Name.substr(0, 3));
     PickRoomsOf(0, [&] {
         EXPECT_EQ(picker.windowTitle(), QStringLiteral("Sale"));
-        EXPECT_EQ(picker.focusWidget(), picker.CellEdi2);
-        QTest::keyClicks(picker.CellEdi2, prefix.toUpper() + QStringLiteral("q"));
-        EXPECT_EQ(picker.Label1->text(), QStringLiteral("Filtr: ") + prefix.toUpper());
+        EXPECT_EQ(picker.focusWidget(), picker.OtherList());
+        QTest::keyClicks(picker.OtherList(), prefix.toUpper() + QStringLiteral("q"));
+        EXPECT_EQ(picker.FilterLabel()->text(), QStringLiteral("Filtr: ") + prefix.toUpper());
         const std::vector<std::uint8_t>& shown = picker.Picker().Shown();
         EXPECT_NE(std::find(shown.begin(), shown.end(), room), shown.end());
         picker.resize(448, 343);
         SavePicture(picker, "room_picker");
-        ClickCell(*picker.CellEdi2, 0, static_cast<int>(std::find(shown.begin(), shown.end(), room) - shown.begin()));
-        picker.Button1->click();
-        EXPECT_EQ(picker.CellEdi1->Grid().Ily(), 1);
-        QTest::keyClick(picker.CellEdi1, Qt::Key_Return);
+        ClickCell(*picker.OtherList(), 0, static_cast<int>(std::find(shown.begin(), shown.end(), room) - shown.begin()));
+        picker.IncludeButton()->click();
+        EXPECT_EQ(picker.ChosenList()->Grid().Ily(), 1);
+        QTest::keyClick(picker.ChosenList(), Qt::Key_Return);
     });
     EXPECT_EQ(Area(0).Rooms.Elements(), std::vector<std::uint8_t>{room});
     EXPECT_EQ(doc.Ogolne().Modified, 1);
@@ -109,11 +110,11 @@ TEST_F(AreasWindowTest, EscapeInThePickerKeepsTheRoomsButMarksThePlan)
     const TUCharWektor rooms = Area(1).Rooms;
     ASSERT_GT(rooms.Size(), 2u);
     PickRoomsOf(1, [&] {
-        ClickCell(*picker.CellEdi1, 0, 0); // a click on the cursor cell excludes its room
-        picker.Button2->click();
+        ClickCell(*picker.ChosenList(), 0, 0); // a click on the cursor cell excludes its room
+        picker.ExcludeButton()->click();
         EXPECT_EQ(picker.Picker().Chosen()->Size(), rooms.Size() - 2);
-        EXPECT_EQ(picker.CellEdi1->Grid().Ily(), std::max<int>(1, static_cast<int>(rooms.Size()) - 2));
-        QTest::keyClick(picker.CellEdi1, Qt::Key_Escape);
+        EXPECT_EQ(picker.ChosenList()->Grid().Ily(), std::max<int>(1, static_cast<int>(rooms.Size()) - 2));
+        QTest::keyClick(picker.ChosenList(), Qt::Key_Escape);
     });
     EXPECT_EQ(Area(1).Rooms, rooms);
     EXPECT_EQ(doc.Ogolne().Modified, 1);

@@ -4,6 +4,7 @@
 #include "duty/duty_queries.h"
 #include "duty/evaluation.h"
 #include "duty/teacher_load.h"
+#include "model/indices.h"
 #include "platform/qt/qt_text.h"
 
 #include <QCheckBox>

@@ -28,7 +28,7 @@ int VisibleErrorWindows()
     return count;
 }
 
-// Reports `code` through EMerinError while `whileShown` runs in the open
+// Reports `code` while `whileShown` runs in the open
 // window. Returns whether the window was closed by what `whileShown` did; a
 // window still open a second later is closed so the test can fail instead
 // of hanging.
@@ -42,7 +42,7 @@ bool ReportAndRun(Tffdyzerr& window, int code, const std::function<void()>& whil
             window.reject();
         }
     });
-    EMerinError{code};
+    ReportError(code);
     return !leftOpen && !window.isVisible();
 }
 
@@ -67,7 +67,7 @@ TEST(ErrorWindow, AnErrorReportedWhileOpenTakesOverTheOpenWindow)
 
         // A second failure while the first is shown: the same window takes
         // its text and topic, and the reporting code does not wait.
-        EMerinError{ErrorCode::Unknown};
+        ReportError(ErrorCode::Unknown);
         nestedReturned = true;
         EXPECT_EQ(window.Message(), QStringLiteral(" Nieznany błąd (F1 - komentarz)"));
         EXPECT_EQ(window.HelpTopic(), 1080);

@@ -42,14 +42,12 @@ TEST(HubGridDialogs, TablesPrintOnTheHubsPrinterAndItsSetUpLetsGoOfAnOpenSheet)
 
     TCellEdi grid;
     grid.SetIly(3);
-    ASSERT_TRUE(hub.Grids.ShowPreview);
-    ASSERT_TRUE(hub.Grids.ShowForGrid);
     Tffdruk& preview = hub.GridDialogs().Preview();
     WhileShown(preview, [&] {
         preview.EjectAfterTable().setChecked(false);
         preview.Print();
     });
-    hub.Grids.ShowPreview(grid, "Plan", nullptr);
+    hub.ShowPreview(grid, "Plan", nullptr);
     EXPECT_TRUE(preview.JobOpen());
 
     dialogs.PrinterSetups = {true};
@@ -87,7 +85,7 @@ TEST(HubGridDialogs, TheSamplesDutyPlanPreviewedAndPrinted)
         SaveWindowPicture(preview, "print_preview_duty_plan");
         QTest::keyClick(&preview, Qt::Key_Return);
     });
-    hub.Grids.ShowPreview(grid, table.Title(), nullptr);
+    hub.ShowPreview(grid, table.Title(), nullptr);
     ASSERT_GE(pages, 1);
     EXPECT_EQ(PdfPages(pdf), pages);
     EXPECT_EQ(PdfTitle(pdf), QStringLiteral("Plan dyżurów"));

@@ -110,7 +110,7 @@ TEST(HelpViewer, F1InAWindowOpensItsPage)
     HelpTopics help(KORDAT_DATA_DIR);
     WindowHub hub;
     AppContext app{doc, help, hub};
-    KordatWindow window(app, 110);
+    KordatWindow window(app, 110, WindowId::Moments);
     auto* field = new QLineEdit(&window);
     window.Open();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -121,7 +121,7 @@ TEST(HelpViewer, F1InAWindowOpensItsPage)
     EXPECT_EQ(PageOf(help), QStringLiteral("110.html"));
 
     // From another window the same viewer comes, its history kept.
-    KordatWindow other(app, 120);
+    KordatWindow other(app, 120, WindowId::Areas);
     other.Open();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     QTest::keyClick(&other, Qt::Key_F1);

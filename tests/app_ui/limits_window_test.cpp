@@ -16,8 +16,8 @@ protected:
     TNaucz& Teacher(int t) { return doc.Szkola.Nauczle[static_cast<std::size_t>(t)]; }
     void ClickTitle(int x)
     {
-        const TRect r = window.CellEdi1->Grid().CellRect(x + 1, 0);
-        QTest::mouseClick(window.CellEdi1->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(r.Left + 20, r.Top + 10));
+        const TRect r = window.GridWidget()->Grid().CellRect(x + 1, 0);
+        QTest::mouseClick(window.GridWidget()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(r.Left + 20, r.Top + 10));
     }
 
     Tffdnaucz window{app};
@@ -26,7 +26,7 @@ protected:
 TEST_F(LimitsWindowTest, ShowsEveryTeacherOfTheSample)
 {
     EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Limity dyżurów"));
-    EXPECT_EQ(window.CellEdi1->Grid().Ily(), doc.Szkola.TeacherCount());
+    EXPECT_EQ(window.GridWidget()->Grid().Ily(), doc.Szkola.TeacherCount());
     ClickTitle(1);
     window.resize(520, 520);
     SavePicture(window, "limits");
@@ -44,9 +44,9 @@ TEST_F(LimitsWindowTest, TitleClickSortsByTheLoad)
 
 TEST_F(LimitsWindowTest, AClickRaisesTheLimitOfEverySelectedTeacher)
 {
-    SelectRows(*window.CellEdi1, 1, 0, 2);
+    SelectRows(*window.GridWidget(), 1, 0, 2);
     const int raised = Teacher(0).DutyCountLimit + 1;
-    ClickCell(*window.CellEdi1, 1, 0);
+    ClickCell(*window.GridWidget(), 1, 0);
     for (int t = 0; t < 3; ++t)
         EXPECT_EQ(Teacher(t).DutyCountLimit, raised) << t;
     EXPECT_EQ(doc.Ogolne().Modified, 1);
@@ -63,13 +63,13 @@ TEST_F(LimitsWindowTest, ALimitCannotBeLoweredBelowTheDutiesHeld)
     ASSERT_LT(busy, doc.Szkola.TeacherCount()) << "the sample has duties";
     const int held = load.DutyCount[static_cast<std::size_t>(busy)];
     Teacher(busy).DutyCountLimit = held;
-    ClickCell(*window.CellEdi1, 0, busy);
-    ClickCell(*window.CellEdi1, 1, busy);
-    ClickCell(*window.CellEdi1, 1, busy, Qt::RightButton);
+    ClickCell(*window.GridWidget(), 0, busy);
+    ClickCell(*window.GridWidget(), 1, busy);
+    ClickCell(*window.GridWidget(), 1, busy, Qt::RightButton);
     EXPECT_EQ(Teacher(busy).DutyCountLimit, held);
-    QTest::keyClick(window.CellEdi1, Qt::Key_Delete);
+    QTest::keyClick(window.GridWidget(), Qt::Key_Delete);
     EXPECT_EQ(Teacher(busy).DutyCountLimit, held);
-    ClickCell(*window.CellEdi1, 1, busy);
+    ClickCell(*window.GridWidget(), 1, busy);
     EXPECT_EQ(Teacher(busy).DutyCountLimit, held + 1);
 }
 

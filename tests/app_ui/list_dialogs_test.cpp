@@ -2,6 +2,7 @@
 
 #include "duty/choice_list.h"
 #include "duty/duty_queries.h"
+#include "model/indices.h"
 #include "platform/qt/qt_text.h"
 
 #include <QLabel>

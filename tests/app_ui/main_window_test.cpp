@@ -20,10 +20,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A window that keeps a record in the plan, as the editors do.
+// A window that keeps a record in the plan, as the editors do; it takes the
+// moments editor's place in the hub.
 class PlainWindow final : public KordatWindow {
 public:
-    explicit PlainWindow(AppContext& app) : KordatWindow(app, 110) {}
+    explicit PlainWindow(AppContext& app) : KordatWindow(app, 110, WindowId::Moments) {}
 };
 
 struct Shell {
@@ -163,7 +164,6 @@ TEST(MainWindow, OpenCancelledOrAnsweredCancelAsTheLifecycleSays)
     Tffdmain& main = shell.app.Main();
     AppContext context{shell.app.Doc(), shell.app.Help(), shell.app.Hub()};
     PlainWindow moments(context);
-    shell.app.Hub().Register(WindowId::Moments, &moments);
     main.show();
     ScriptedDialogs dialogs;
     ScopedDialogs scope(&dialogs);
@@ -206,7 +206,6 @@ TEST(MainWindow, WindowsTakeTheirStoredPlacesAndSaveTheirCurrentOnes)
     Shell shell("main_states");
     AppContext context{shell.app.Doc(), shell.app.Help(), shell.app.Hub()};
     PlainWindow moments(context);
-    shell.app.Hub().Register(WindowId::Moments, &moments);
     shell.app.Main().show();
 
     // A record at Left -500 comes back at Left 0 with its width.

@@ -1,7 +1,12 @@
 #include "app/ui/new_plan_dialog.h"
 
 #include "editor_fixture.h"
+#include "model/indices.h"
 #include "model/plan_kind.h"
+#include "model/safe_file.h"
+#include "schoolgen/change_pairs.h"
+#include "schoolgen/sample_files.h"
+#include "schoolgen/school_generator.h"
 #include "support/test_paths.h"
 
 #include <QCheckBox>
@@ -112,6 +117,29 @@ TEST_F(NewPlanDialogTest, ZapiszRebuildsWithoutTheUntickedAreasAndSaves)
     ASSERT_TRUE(reread.Load(saved, DutyPlanFile, UnboundedDesktop()));
     EXPECT_EQ(reread.Dyzurowanie.AreaCount(), 0);
     EXPECT_EQ(reread.Dyzurowanie.MomentCount(), reread.Szkola.Dni.SlotCount());
+}
+
+TEST_F(NewPlanDialogTest, WarnsBeforeZapiszWhenATeacherAddedFirstShiftsThePositions)
+{
+    const TimetableChange added = TimetableChange::TeacherAdded;
+    const auto file = TempFolder("new_plan_warning") / "nowy.lkt";
+    const std::vector<std::uint8_t> bytes
+        = TimetableFileOf(ChangeTimetable(GenerateSchool(SampleSchoolSeed, SchoolSize::Standard()), std::span(&added, 1), 1).School);
+    ASSERT_TRUE(WriteFileSafely(file.string(), bytes));
+    dialogs.OpenFiles.push_back(QString::fromStdString(file.string()));
+    dialogs.OpenFiles.push_back(Timetable());
+    Run([&] {
+        EXPECT_TRUE(wizard.PositionWarning->isHidden());
+        wizard.Button1->click();
+        EXPECT_FALSE(wizard.PositionWarning->isHidden());
+        EXPECT_TRUE(wizard.PositionWarning->text().contains(QString::fromUtf8("„Aktualizuj plan lekcji”")));
+        EXPECT_GT(wizard.height(), 425);
+        SavePicture(wizard, "new_plan_warning");
+        // The sample's own timetable over the shifted one: the names are back
+        // at the positions they had, but not at the ones just read.
+        wizard.Button1->click();
+        EXPECT_FALSE(wizard.PositionWarning->isHidden());
+    });
 }
 
 } // namespace

@@ -106,23 +106,23 @@ TEST(NewPlanRoad, FromTheTimetableToAPlanReadyForFilling)
     MenuItem(main, "&Brzmienia momentów dyżurowania")->trigger();
     auto& moments = dynamic_cast<Tffdmomenty&>(*kordat.Hub().Window(WindowId::Moments));
     ASSERT_TRUE(moments.isVisible());
-    EXPECT_EQ(moments.CellEdi1->Grid().Ily(), doc.Dyzurowanie.MomentCount());
-    ClickCell(*moments.CellEdi1, 0, 0);
-    QTest::keyClicks(moments.CellEdi1, QStringLiteral("Apel"));
+    EXPECT_EQ(moments.GridWidget()->Grid().Ily(), doc.Dyzurowanie.MomentCount());
+    ClickCell(*moments.GridWidget(), 0, 0);
+    QTest::keyClicks(moments.GridWidget(), QStringLiteral("Apel"));
     EXPECT_EQ(doc.Dyzurowanie.Momenty[0].Name, "Apel");
 
     MenuItem(main, "&Rejony")->trigger();
     auto& areas = dynamic_cast<Tffdrejon&>(*kordat.Hub().Window(WindowId::Areas));
     ASSERT_TRUE(areas.isVisible());
     ToolButton(areas, "Dodaj rejon")->click();
-    QTest::keyClicks(areas.CellEdi1, QStringLiteral("Parter"));
-    ClickCell(*areas.CellEdi1, 1, 0);
+    QTest::keyClicks(areas.GridWidget(), QStringLiteral("Parter"));
+    ClickCell(*areas.GridWidget(), 1, 0);
     WhenShown<Tffdodaj>([](Tffdodaj& picker) {
-        picker.Button1->click();
-        picker.Button1->click();
-        QTest::keyClick(picker.CellEdi2, Qt::Key_Return);
+        picker.IncludeButton()->click();
+        picker.IncludeButton()->click();
+        QTest::keyClick(picker.OtherList(), Qt::Key_Return);
     });
-    ClickCell(*areas.CellEdi1, 1, 0);
+    ClickCell(*areas.GridWidget(), 1, 0);
     ASSERT_EQ(doc.Dyzurowanie.AreaCount(), 1);
     EXPECT_EQ(doc.Dyzurowanie.Rejony[0].Name, "Parter");
     EXPECT_EQ(doc.Dyzurowanie.Rejony[0].Rooms.Size(), 2u);
@@ -130,10 +130,10 @@ TEST(NewPlanRoad, FromTheTimetableToAPlanReadyForFilling)
     MenuItem(main, "&Limity liczby i czasu dyżurów")->trigger();
     auto& limits = dynamic_cast<Tffdnaucz&>(*kordat.Hub().Window(WindowId::Limits));
     ASSERT_TRUE(limits.isVisible());
-    ClickCell(*limits.CellEdi1, 1, 0);
-    ClickCell(*limits.CellEdi1, 1, 0);
-    ClickCell(*limits.CellEdi1, 2, 0);
-    ClickCell(*limits.CellEdi1, 2, 0);
+    ClickCell(*limits.GridWidget(), 1, 0);
+    ClickCell(*limits.GridWidget(), 1, 0);
+    ClickCell(*limits.GridWidget(), 2, 0);
+    ClickCell(*limits.GridWidget(), 2, 0);
     EXPECT_EQ(doc.Szkola.Nauczle[0].DutyCountLimit, 1);
     EXPECT_EQ(doc.Szkola.Nauczle[0].DutyMinutesLimit, 10);
 

@@ -115,19 +115,19 @@ protected:
 TEST_F(UndoEditorTest, APasteIntoTheLimitsIsOneStepUndoneAndRedone)
 {
     const auto before = doc.SaveBytes();
-    TCellEdi& grid = window.CellEdi1->Grid();
+    TCellEdi& grid = window.GridWidget()->Grid();
     grid.UstawKursor(1, 0);
     QApplication::clipboard()->setText(QStringLiteral("1\t10\n2\t20\n3\t30\n"));
-    Key(*window.CellEdi1, Qt::Key_V, Qt::ControlModifier);
+    Key(*window.GridWidget(), Qt::Key_V, Qt::ControlModifier);
     const auto pasted = doc.SaveBytes();
     ASSERT_NE(pasted, before);
     EXPECT_EQ(doc.History().StepCount(), 1u) << "six cells, one paste, one step";
     EXPECT_EQ(doc.History().UndoName(), "Wklejenie");
 
-    Key(*window.CellEdi1, Qt::Key_Z, Qt::ControlModifier);
+    Key(*window.GridWidget(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(doc.SaveBytes(), before);
     EXPECT_EQ(doc.Ogolne().Modified, 0);
-    Key(*window.CellEdi1, Qt::Key_Y, Qt::ControlModifier);
+    Key(*window.GridWidget(), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(doc.SaveBytes(), pasted);
 }
 

@@ -1,6 +1,7 @@
 #include "duty_windows_fixture.h"
 
 #include "duty/duty_queries.h"
+#include "model/indices.h"
 
 #include <QLabel>
 #include <QCheckBox>

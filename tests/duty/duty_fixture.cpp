@@ -1,5 +1,7 @@
 #include "duty_fixture.h"
 
+#include "model/indices.h"
+
 TDyzurowanie DutyFor(const TSzkola& school, const std::vector<std::vector<int>>& areaRooms)
 {
     TDyzurowanie duty;

@@ -6,6 +6,7 @@
 #include "model/cp1250.h"
 
 #include "duty_fixture.h"
+#include "model/indices.h"
 #include "support/school_builder.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 #include "duty/new_plan.h"
 
 #include "duty_fixture.h"
+#include "model/indices.h"
 #include "support/school_builder.h"
 
 #include <gtest/gtest.h>

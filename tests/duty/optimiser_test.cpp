@@ -6,6 +6,7 @@
 #include "duty/selection_walk.h"
 
 #include "duty_fixture.h"
+#include "model/indices.h"
 #include "random_plan.h"
 #include "support/school_builder.h"
 

@@ -15,6 +15,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
@@ -289,4 +291,39 @@ TEST_F(PreviewTest, WithoutAFileNameThePdfIsNamedWhenPrinting)
     EXPECT_EQ(PdfTitle(chosen), QStringLiteral("Plan"));
     // The next print asks again rather than writing over the file.
     EXPECT_TRUE(printer.outputFileName().isEmpty());
+}
+
+TEST_F(PreviewTest, FitOrientationAndRepeatedHeadersChangeThePagesAtOnce)
+{
+    TCellEdi grid;
+    MakeTable(grid, "B", 300);
+    Show(grid, "Plan", [&] {
+        EXPECT_FALSE(preview->GridLabels().isChecked()) << "a printed table has no use for A, B, 1, 2";
+        EXPECT_FALSE(preview->RepeatHeaders().isChecked()) << "the old layout stays the default";
+        const int asStored = preview->PageCount();
+        ASSERT_GT(asStored, 3);
+        preview->Fit().setCurrentIndex(2); // the whole table on one page
+        EXPECT_EQ(preview->PageCount(), 1);
+        EXPECT_EQ(preview->PageCountLabel().text(), QStringLiteral("1 strona"));
+        preview->Fit().setCurrentIndex(0);
+        EXPECT_EQ(preview->PageCount(), asStored);
+        // Landscape: a wider, lower box and more pages of rows.
+        preview->Orientation().setCurrentIndex(1);
+        EXPECT_GT(preview->SheetImage().width(), preview->SheetImage().height());
+        EXPECT_GT(preview->PageCount(), asStored);
+        preview->RepeatHeaders().setChecked(true);
+        preview->ShowNextPage();
+        std::filesystem::create_directories(ArtifactsFolder() / "windows");
+        preview->grab().save(
+            QString::fromStdString((ArtifactsFolder() / "windows" / "print_preview_landscape.png").string()));
+        QTest::keyClick(preview.get(), Qt::Key_Return);
+    });
+    // Page 2 has the column titles too; no page has the grid's row numbers
+    // (the left header column is the grid's own and is left out).
+    const QStringList pages = PdfText(pdf).split(QChar(u'\f'), Qt::SkipEmptyParts);
+    ASSERT_GE(pages.size(), 2);
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Rejon 1")));
+    for (const QString& page : pages)
+        EXPECT_FALSE(page.contains(QRegularExpression(QStringLiteral("(^|\\n)\\s*\\d+\\s+B "))));
+    printer.setPageOrientation(QPageLayout::Portrait);
 }

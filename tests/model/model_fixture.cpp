@@ -1,6 +1,7 @@
 #include "model_fixture.h"
 
 #include "model/dates.h"
+#include "model/indices.h"
 
 void AddLesson(TSzkola& school, int t, int c, int j, int r, int s)
 {

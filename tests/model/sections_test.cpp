@@ -1,4 +1,5 @@
 #include "model/errors.h"
+#include "model/indices.h"
 #include "model/plan_file.h"
 #include "model/plan_kind.h"
 #include "model/plan_writer.h"

@@ -1,5 +1,6 @@
 #include "model/szkola.h"
 
+#include "model/indices.h"
 #include "model_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "model/cp1250.h"
 #include "model/dates.h"
 #include "model/dni.h"
+#include "model/indices.h"
 #include "model/plan_file.h"
 #include "model/plan_kind.h"
 #include "model/plan_writer.h"

@@ -1,3 +1,4 @@
+#include "model/indices.h"
 #include "schoolgen/duty_generator.h"
 #include "schoolgen/sample_files.h"
 #include "schoolgen/school_generator.h"

@@ -1,6 +1,7 @@
 #include "app/tables/areas_table.h"
 
 #include "app/app_fixture.h"
+#include "model/indices.h"
 #include "table_harness.h"
 
 #include <gtest/gtest.h>

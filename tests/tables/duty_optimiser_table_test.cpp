@@ -4,6 +4,7 @@
 #include "duty/duty_queries.h"
 #include "duty/empty_cell_diagnosis.h"
 #include "model/cp1250.h"
+#include "model/indices.h"
 #include "tables_fixture.h"
 
 #include <gtest/gtest.h>

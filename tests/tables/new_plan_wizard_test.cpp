@@ -1,6 +1,7 @@
 #include "app/new_plan_wizard.h"
 
 #include "app/dokument.h"
+#include "model/indices.h"
 #include "support/recording_reporter.h"
 #include "support/school_builder.h"
 #include "timetable_writer/timetable_writer.h"

@@ -1,6 +1,7 @@
 #include "tables_fixture.h"
 
 #include "grid/recording_canvas.h"
+#include "model/indices.h"
 #include "support/school_builder.h"
 
 TDokument SmallPlan()

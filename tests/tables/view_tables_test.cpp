@@ -1,6 +1,7 @@
 #include "app/tables/statistics_table.h"
 #include "app/tables/teachers_duty_plan_table.h"
 
+#include "model/indices.h"
 #include "tables_fixture.h"
 
 #include <gtest/gtest.h>

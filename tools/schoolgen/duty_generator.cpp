@@ -1,5 +1,6 @@
 #include "schoolgen/duty_generator.h"
 
+#include "model/indices.h"
 #include "schoolgen/school_rooms.h"
 #include "schoolgen/seeded_random.h"
 

@@ -32,8 +32,9 @@ void PrintSummary(TSzkola& school)
 
 bool Write(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes)
 {
-    if (!WriteFileSafely(target.string(), bytes)) {
-        std::fprintf(stderr, "kordat-gen: cannot write %s\n", target.string().c_str());
+    if (const FileWriteResult written = WriteFileSafely(target.string(), bytes); !written) {
+        std::fprintf(stderr, "kordat-gen: cannot write %s: %s\n", target.string().c_str(),
+                     WriteProblemText(written).c_str());
         return false;
     }
     std::printf("%s\n", target.string().c_str());

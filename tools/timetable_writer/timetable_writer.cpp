@@ -1,6 +1,7 @@
 #include "timetable_writer/timetable_writer.h"
 
 #include "model/dates.h"
+#include "model/indices.h"
 #include "model/plan_writer.h"
 #include "model/szkola.h"
 

@@ -7,6 +7,7 @@
 #include "duty/duty_queries.h"
 #include "duty/evaluation.h"
 #include "model/cp1250.h"
+#include "model/indices.h"
 #include "model/plan_kind.h"
 
 #include <memory>

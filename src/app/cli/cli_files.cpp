@@ -7,6 +7,7 @@
 #include "model/plan_file.h"
 #include "model/plan_kind.h"
 #include "model/plan_reader.h"
+#include "model/safe_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -136,6 +137,8 @@ std::optional<std::string> OutputFileProblem(const std::string& path)
             return "to folder, nie plik";
         if (!S_ISREG(st.st_mode))
             return "to nie jest zwykły plik (plan zapisuje się tylko do pliku)";
+        if ((st.st_mode & S_IWUSR) == 0)
+            return WriteProblemText({FileWriteResult::Problem::ReadOnlyFile, 0}) + "; nie zastępuję go";
     }
     return std::nullopt;
 }
@@ -206,7 +209,9 @@ bool SavePlanForCli(TDokument& doc, const std::string& path, std::ostream& err)
     ScopedErrorReporter scope(&codes);
     if (doc.SavePlanFile(path))
         return true;
-    ReportFileError(err, role, path, "zapis się nie udał; plik, jeśli był, pozostał bez zmian", ErrorCode::WriteFailed);
+    ReportFileError(err, role, path,
+                    WriteProblemText(LastFileWriteResult()) + "; zapis się nie udał, plik, jeśli był, pozostał bez zmian",
+                    ErrorCode::WriteFailed);
     return false;
 }
 

@@ -16,6 +16,11 @@ void AddDutySelectionOptions(CLI::App* command, DutySelectionArgs& args)
                        ->type_name(CliWords::Range);
 }
 
+namespace {
+
+// The option's range checked against the table, or the whole table when the
+// option was not given (`given` none). Says why and returns none when it does
+// not fit.
 std::optional<IndexRange> TableRange(const std::optional<std::string>& given, const char* option, int count,
                                      const PolishNoun& noun, std::ostream& err)
 {
@@ -27,6 +32,8 @@ std::optional<IndexRange> TableRange(const std::optional<std::string>& given, co
         UsageError(err, problem);
     return range;
 }
+
+} // namespace
 
 std::optional<DutySelection> SelectedCells(const DutySelectionArgs& args, const TDokument& doc, std::ostream& err)
 {

@@ -20,12 +20,6 @@ struct DutySelectionArgs {
 };
 void AddDutySelectionOptions(CLI::App* command, DutySelectionArgs& args);
 
-// The option's range checked against the table, or the whole table when the
-// option was not given (`given` none). Says why and returns none when it does
-// not fit.
-std::optional<IndexRange> TableRange(const std::optional<std::string>& given, const char* option, int count,
-                                     const PolishNoun& noun, std::ostream& err);
-
 struct DutySelection {
     IndexRange Areas;
     IndexRange Moments;

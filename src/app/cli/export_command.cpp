@@ -360,11 +360,12 @@ int RunExport(const ExportArgs& args, CliStreams& io)
         break;
     }
     if (!bytes) {
-        ReportFileError(io.Err, "plik wynikowy", args.Output.Path, problem);
+        ReportFileError(io.Err, "plik wynikowy", args.Output.Path, problem + "; plik, jeśli był, pozostał bez zmian");
         return CliStatus::FileFailed;
     }
-    if (!WriteFileSafely(args.Output.Path, *bytes)) {
-        ReportFileError(io.Err, "plik wynikowy", args.Output.Path, "nie udało się zapisać pliku");
+    if (const FileWriteResult written = WriteFileSafely(args.Output.Path, *bytes); !written) {
+        ReportFileError(io.Err, "plik wynikowy", args.Output.Path,
+                        WriteProblemText(written) + "; plik, jeśli był, pozostał bez zmian");
         return CliStatus::FileFailed;
     }
     io.Out << "Zapisano tabelę „" << Cp1250ToUtf8(title) << "” do „" << args.Output.Path << "” ("

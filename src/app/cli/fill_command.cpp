@@ -18,10 +18,7 @@ namespace {
 struct FillArgs {
     std::string In;
     OutputArgs Output;
-    std::optional<std::string> Areas; // none: every area
-    std::optional<std::string> Moments; // none: every moment
-    std::string AreasText;
-    std::string MomentsText;
+    DutySelectionArgs Selection;
     bool OnlyEmpty = false;
 };
 
@@ -32,13 +29,10 @@ int RunFill(const FillArgs& args, CliStreams& io)
     TDokument doc;
     if (!LoadFittingDutyPlan(doc, args.In, io.Err))
         return CliStatus::FileFailed;
+    const auto cells = SelectedCells(args.Selection, doc, io.Err);
+    if (!cells)
+        return CliStatus::Usage;
     const TDyzury& table = doc.Dyzurowanie.Dyzury;
-    const auto areas = TableRange(args.Areas, "--areas", table.TableColumns(), AreaNoun, io.Err);
-    if (!areas)
-        return CliStatus::Usage;
-    const auto moments = TableRange(args.Moments, "--moments", table.TableRows(), MomentNoun, io.Err);
-    if (!moments)
-        return CliStatus::Usage;
 
     // The assignment evaluates every cell it walks and never keeps the teacher
     // already there, so a duty in the plan may go to another teacher; both
@@ -55,7 +49,7 @@ int RunFill(const FillArgs& args, CliStreams& io)
         else if (was != table.Get(area, moment))
             ++replaced;
     };
-    RectangleWalk rectangle(areas->First, areas->Last, moments->First, moments->Last);
+    RectangleWalk rectangle(cells->Areas.First, cells->Areas.Last, cells->Moments.First, cells->Moments.Last);
     EmptyCellsWalk emptyCells(rectangle, doc.Szkola, doc.Dyzurowanie);
     SelectionWalk& walk = args.OnlyEmpty ? static_cast<SelectionWalk&>(emptyCells) : rectangle;
     TeacherLoad load;
@@ -84,19 +78,8 @@ CliCommand AddFillCommand(CLI::App& app)
         "wypełniono i ile dyżurów oddano innym nauczycielom.");
     AddFileArgument(command, args->In, "plik planu dyżurów");
     AddOutputOptions(command, args->Output, true);
-    CLI::Option* areas = command->add_option("--areas", args->AreasText,
-                        "rejony: numer albo zakres OD:DO włącznie, numerowane od 0 (domyślnie wszystkie)")
-        ->type_name(CliWords::Range);
-    CLI::Option* moments = command->add_option("--moments", args->MomentsText,
-                        "momenty: numer albo zakres OD:DO włącznie, numerowane od 0 (domyślnie wszystkie)")
-        ->type_name(CliWords::Range);
+    AddDutySelectionOptions(command, args->Selection);
     command->add_flag("--only-empty", args->OnlyEmpty,
                       "tylko puste komórki; wpisane dyżury zostają (drugie uruchomienie niczego nie zmienia)");
-    return {command, [args, areas, moments](CliStreams& io) {
-                if (areas->count() > 0)
-                    args->Areas = args->AreasText;
-                if (moments->count() > 0)
-                    args->Moments = args->MomentsText;
-                return RunFill(*args, io);
-            }};
+    return {command, [args](CliStreams& io) { return RunFill(*args, io); }};
 }

@@ -4,7 +4,9 @@
 #include "app/tables/mini_edi.h"
 #include "app/tables/selected_rows.h"
 #include "model/cp1250.h"
+#include "model/indices.h"
 #include "model/plan_writer.h"
+#include "platform/input.h"
 
 namespace {
 
@@ -97,7 +99,7 @@ void AreasTable::Edit(TCellEdi& grid, int x, int y, std::uint16_t& key, int butt
     TRejony& areas = doc_.Dyzurowanie.Rejony;
     TRejon& area = areas[static_cast<std::size_t>(y)];
     if (x == 0) {
-        if (button == 2) {
+        if (button == GridButton::Right) {
             if (ShowAreaMicroPlan)
                 ShowAreaMicroPlan(y);
         } else {
@@ -107,13 +109,13 @@ void AreasTable::Edit(TCellEdi& grid, int x, int y, std::uint16_t& key, int butt
             Commit("Wpisanie nazwy", "area-name:" + std::to_string(y));
         }
     } else if (x == 1) {
-        if (button == 1 && PickRooms) {
+        if (button == GridButton::Left && PickRooms) {
             TUCharWektor rooms = area.Rooms;
             if (PickRooms(rooms))
                 for (const int r : SelectedRows(grid, Count()))
                     areas[static_cast<std::size_t>(r)].Rooms = rooms;
             Commit("Sale rejonu");
-        } else if (button == 2) {
+        } else if (button == GridButton::Right) {
             if (area.Rooms.Size() > 0 && area.Rooms[0] < doc_.Szkola.RoomCount() && ShowRoomMicroPlan)
                 ShowRoomMicroPlan(area.Rooms[0]);
         }

@@ -8,17 +8,9 @@
 #include "duty/selection_walk.h"
 #include "grid/cell_edi.h"
 #include "model/cp1250.h"
+#include "model/indices.h"
+#include "platform/input.h"
 
-namespace {
-
-constexpr std::uint16_t KeyDelete = 46;
-constexpr std::uint16_t KeyA = 65;
-constexpr std::uint16_t KeyY = 89;
-constexpr std::uint16_t KeyZ = 90;
-constexpr int LeftButton = 1;
-constexpr int RightButton = 2;
-
-} // namespace
 
 DutyPlanTable::DutyPlanTable(TDokument& doc) : doc_(doc), assignment_(doc.Szkola, doc.Dyzurowanie)
 {
@@ -207,19 +199,19 @@ bool DutyPlanTable::Action(TCellEdi& grid, int x, int y, std::uint16_t& key, int
 {
     if (!InsideTable(x, y))
         return false;
-    if ((key >= KeyA && key <= KeyY) || (key == 0 && button == RightButton)) {
+    if ((key >= VirtualKey::A && key <= VirtualKey::Y) || (key == 0 && button == GridButton::Right)) {
         if (!EnterByHand(grid, key))
             return false;
         key = 0;
         return true;
     }
-    if (key == KeyDelete) {
+    if (key == VirtualKey::Delete) {
         DeleteSelected(grid);
         return true;
     }
-    if (key == 0 && button == LeftButton)
+    if (key == 0 && button == GridButton::Left)
         return FillAutomatically(grid);
-    if (key == KeyZ) {
+    if (key == VirtualKey::Z) {
         ToggleBans(grid);
         return true;
     }

@@ -5,6 +5,7 @@
 #include "duty/assignment.h"
 #include "duty/optimiser.h"
 #include "duty/teacher_load.h"
+#include "model/indices.h"
 
 #include <cstdint>
 #include <functional>

@@ -7,6 +7,7 @@
 #include "duty/duty_queries.h"
 #include "grid/cell_marker.h"
 #include "model/text.h"
+#include "platform/input.h"
 
 #include <algorithm>
 
@@ -113,7 +114,7 @@ void LimitsTable::Edit(TCellEdi& grid, int x, int y, std::uint16_t& key, int but
     }
     auto& teachers = doc_.Szkola.Nauczle;
     const auto at = static_cast<std::size_t>(t);
-    if ((x == 0 || x == 3) && button == 1) {
+    if ((x == 0 || x == 3) && button == GridButton::Left) {
         if (ShowMicroPlan)
             ShowMicroPlan(x == 0 ? 0 : 1, t);
     } else if (x == 1 || x == 2) {

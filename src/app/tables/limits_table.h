@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/tables/table_content.h"
+#include "model/indices.h"
 #include "duty/teacher_load.h"
 
 #include <cstdint>
@@ -17,7 +18,6 @@ class TMiniEdi;
 // load, and an edit of one row is copied to every selected row.
 class LimitsTable final : public TableContent {
 public:
-    static constexpr int NoMoment = 10000;
     static constexpr int MaxCount = 100;
     static constexpr int MaxMinutes = 200;
 

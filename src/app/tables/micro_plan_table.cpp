@@ -5,14 +5,11 @@
 #include "duty/duty_queries.h"
 #include "grid/cell_edi.h"
 #include "model/cp1250.h"
+#include "model/indices.h"
+#include "platform/input.h"
 
 #include <algorithm>
 
-namespace {
-
-constexpr std::uint16_t KeyZ = 90;
-
-} // namespace
 
 int NormalMode(MicroPlanKind kind)
 {
@@ -126,7 +123,7 @@ bool MicroPlanTable::IndexValid() const
 
 bool MicroPlanTable::MarkValid(std::uint8_t mark) const
 {
-    if (mark >= NoIndexValue)
+    if (mark >= NoIndex)
         return false;
     switch (mode_) {
     case MicroPlanMode::TeacherLessons: return mark < doc_.Szkola.RoomCount();
@@ -145,7 +142,7 @@ int MicroPlanTable::SlotAt(int x, int y) const
 
 std::uint8_t MicroPlanTable::MarkAt(int slot) const
 {
-    return slot >= 0 && static_cast<std::size_t>(slot) < marks_.size() ? marks_[static_cast<std::size_t>(slot)] : NoIndexValue;
+    return slot >= 0 && static_cast<std::size_t>(slot) < marks_.size() ? marks_[static_cast<std::size_t>(slot)] : NoIndex;
 }
 
 bool MicroPlanTable::ShowsBan(int slot) const
@@ -222,7 +219,7 @@ bool MicroPlanTable::ToggleDutyBans(TCellEdi& grid)
     while (grid.sel_iterator(x, y)) {
         const int s = SlotAt(x, y);
         // Slots where he is on duty keep their bans.
-        if (s == NoMoment || MarkAt(s) != NoIndexValue || static_cast<std::size_t>(s) >= teacher.Availability.Size())
+        if (s == NoMoment || MarkAt(s) != NoIndex || static_cast<std::size_t>(s) >= teacher.Availability.Size())
             continue;
         std::uint8_t& ban = teacher.Availability[static_cast<std::size_t>(s)].Mark;
         ban = ban != 0 ? 0 : 1;
@@ -236,7 +233,7 @@ bool MicroPlanTable::ToggleDutyBans(TCellEdi& grid)
 
 std::optional<DutyPlanTarget> MicroPlanTable::Action(TCellEdi& grid, int x, int y, std::uint16_t key)
 {
-    if (key == KeyZ) {
+    if (key == VirtualKey::Z) {
         ToggleDutyBans(grid);
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/tables/table_content.h"
+#include "model/indices.h"
 #include "app/window_state.h"
 
 #include <cstdint>
@@ -88,11 +89,8 @@ private:
     TDokument& doc_;
     MicroPlanKind kind_;
     int mode_;
-    int index_ = NoIndexValue;
+    int index_ = NoIndex;
     int moment_ = NoMoment;
     std::string heading_;
     std::vector<std::uint8_t> marks_;
-
-    static constexpr int NoIndexValue = 251;
-    static constexpr int NoMoment = 10000;
 };

@@ -1,6 +1,7 @@
 #include "app/tables/mini_edi.h"
 
 #include "model/text.h"
+#include "platform/input.h"
 
 #include <charconv>
 #include <cmath>
@@ -8,9 +9,6 @@
 
 namespace {
 
-constexpr std::uint16_t KeyBackspace = 8;
-constexpr std::uint16_t KeyEnter = 13;
-constexpr std::uint16_t KeyDeleteChar = 126;
 constexpr int TypedLimit = 10;
 
 bool IsDigit(std::uint16_t key) { return key >= '0' && key <= '9'; }
@@ -55,14 +53,14 @@ bool TMiniEdi::EditText(std::string& text, std::uint16_t& key, int limit, bool m
 {
     const auto length = static_cast<int>(text.size());
     bool consumed = false;
-    if (key == KeyBackspace) {
+    if (key == TypedChar::Back) {
         if (!text.empty())
             text.pop_back();
         consumed = true;
-    } else if (key == KeyDeleteChar) {
+    } else if (key == TypedChar::Delete) {
         text.clear();
         consumed = true;
-    } else if (key == KeyEnter) {
+    } else if (key == TypedChar::Return) {
         if (multiLine && length < limit - 1) {
             text += "\r\n";
             consumed = true;
@@ -87,10 +85,10 @@ bool TMiniEdi::EditNumber(double& value, std::uint16_t& key, int button, double 
     double proposal = 0;
     bool typed = false;
     std::string typedText;
-    if (button == 1 || button == 2 || key == KeyDeleteChar) {
-        proposal = button == 1 ? value + step : button == 2 ? value - step : 0;
+    if (button == GridButton::Left || button == GridButton::Right || key == TypedChar::Delete) {
+        proposal = button == GridButton::Left ? value + step : button == GridButton::Right ? value - step : 0;
         Forget();
-    } else if (IsDigit(key) || key == KeyBackspace || (decimals > 0 && (key == '.' || key == ','))) {
+    } else if (IsDigit(key) || key == TypedChar::Back || (decimals > 0 && (key == '.' || key == ','))) {
         if (col_ < 0 || grid_ != grid || col_ != col || row_ != row) {
             grid_ = grid;
             col_ = col;

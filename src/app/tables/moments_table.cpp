@@ -6,6 +6,7 @@
 #include "model/cp1250.h"
 #include "model/text.h"
 #include "model/plan_writer.h"
+#include "platform/input.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ void MomentsTable::Edit(TCellEdi& grid, int x, int y, std::uint16_t& key, int bu
                 Commit("Zmiana czasu");
         }
     } else if (x == 2) {
-        if (button == 1) {
+        if (button == GridButton::Left) {
             const std::uint8_t flag = moment.IsLong() ? 0 : 1;
             moment.Long = flag;
             for (const int r : rows)

@@ -1,18 +1,16 @@
 #include "app/tables/room_picker.h"
 
 #include "grid/cell_edi.h"
+#include "model/indices.h"
 #include "model/ogolne.h"
 #include "model/sale.h"
 #include "model/text.h"
+#include "platform/input.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr std::uint16_t KeyBackspace = 8;
-constexpr std::uint16_t KeyEnter = 13;
-constexpr std::uint16_t KeyEscape = 27;
-constexpr std::uint16_t KeyDeleteChar = 126;
 constexpr TColor Lime = 0x00FF00;
 
 bool StartsWithUpper(const std::string& name, const std::string& prefix)
@@ -94,14 +92,14 @@ RoomPicker::KeyResult RoomPicker::Key(TCellEdi& left, TCellEdi& right, std::uint
     if (!chosen_)
         return KeyResult::NotHandled;
     KeyResult result = KeyResult::Handled;
-    if (key == KeyBackspace) {
+    if (key == TypedChar::Back) {
         if (!filter_.empty())
             filter_.pop_back();
-    } else if (key == KeyDeleteChar || key == '.') {
+    } else if (key == TypedChar::Delete || key == '.') {
         filter_.clear();
-    } else if (key == KeyEnter) {
+    } else if (key == TypedChar::Return) {
         result = KeyResult::Accept;
-    } else if (key == KeyEscape) {
+    } else if (key == TypedChar::Escape) {
         cancelled_ = true;
         result = KeyResult::Cancel;
     } else if (key >= 32 && key <= 255) {

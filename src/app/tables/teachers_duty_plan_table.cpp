@@ -5,14 +5,11 @@
 #include "duty/duty_queries.h"
 #include "grid/cell_edi.h"
 #include "model/cp1250.h"
+#include "model/indices.h"
+#include "platform/input.h"
 
 #include <algorithm>
 
-namespace {
-
-constexpr int LeftButton = 1;
-
-} // namespace
 
 std::string TeachersDutyPlanTable::Title() const { return Utf8ToCp1250("Plan dyżurów nauczycieli"); }
 
@@ -49,7 +46,7 @@ void TeachersDutyPlanTable::Show(TCellEdi& grid, int teacher, int moment)
 
 std::optional<DutyPlanTarget> TeachersDutyPlanTable::Action(int x, int y, std::uint16_t key, int button) const
 {
-    if (key != 0 || button != LeftButton)
+    if (key != 0 || button != GridButton::Left)
         return std::nullopt;
     const int area = AreaOfTeacherAt(doc_.Dyzurowanie, x, y);
     if (area >= doc_.Dyzurowanie.AreaCount())

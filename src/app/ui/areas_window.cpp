@@ -1,56 +1,28 @@
 #include "app/ui/areas_window.h"
 
 #include "app/dokument.h"
-#include "app/ui/editor_toolbar.h"
-#include "app/ui/room_picker_dialog.h"
+#include "app/ui/table_pane.h"
+#include "app/ui/tool_buttons.h"
 #include "app/ui/window_hub.h"
 #include "grid/ui/cell_edi_widget.h"
+#include "model/indices.h"
 #include "platform/qt/qt_text.h"
 #include "widgets/tkolor.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QStatusBar>
-#include <QToolButton>
 
-namespace {
-
-constexpr int NoMoment = 10000;
-
-} // namespace
-
-Tffdrejon::Tffdrejon(AppContext& app, Tffdodaj& picker, QWidget* parent)
-    : TableWindow(app, HelpContextId, WindowId::Areas, table_, parent), picker_(picker),
-      table_(app.Doc, app.Hub.Typing())
+Tffdrejon::Tffdrejon(AppContext& app, QWidget* parent)
+    : TableWindow(app, HelpContextId, WindowId::Areas, parent), table_(app.Doc, app.Hub.Typing())
 {
     setWindowTitle(ToQString(table_.Title()));
 }
 
 void Tffdrejon::Build()
 {
-    QHBoxLayout& tools = AddToolbar(40);
     WindowHub& hub = app_.Hub;
-    if (hub.SavePlan)
-        SpeedButton1 = AddToolButton(tools, SaveGlyph(), "Zapisz", [&hub] { hub.SavePlan(); });
-    SpeedButton2 = AddToolButton(tools, StandardGlyph(QStyle::SP_FileDialogNewFolder), "Dodaj rejon", [this] {
-        table_.AddArea(Grid());
-        CellEdi1->setFocus();
-    });
-    SpeedButton3 = AddToolButton(tools, StandardGlyph(QStyle::SP_TrashIcon), "Usuń rejon", [this] {
-        table_.RemoveArea(Grid());
-        CellEdi1->setFocus();
-    });
-    if (hub.Grids.ShowPreview)
-        SpeedButton4 = AddToolButton(tools, StandardGlyph(QStyle::SP_FileDialogContentsView), "Drukuj",
-                                     [this, &hub] { hub.Grids.ShowPreview(Grid(), FromQString(windowTitle()), this); });
-    SpeedButton5 = AddToolButton(tools, CloseGlyph(), "Koniec", [this] { close(); });
-    Kolor1 = new TKolor(this);
-    Kolor1->setFixedSize(95, 28);
-    Kolor1->OnAkcja = [this](TKolor&, TColor colour) { table_.SetColour(Grid(), colour); };
-    tools.addWidget(Kolor1);
-    tools.addStretch();
-
-    table_.PickRooms = [this](TUCharWektor& rooms) { return picker_.PickRooms(rooms); };
+    table_.PickRooms = [&hub](TUCharWektor& rooms) { return hub.PickRooms && hub.PickRooms(rooms); };
     auto& microPlans = hub.Duty.ShowMicroPlan;
     table_.ShowAreaMicroPlan = [&microPlans](int area) {
         CallSlot(microPlans[static_cast<std::size_t>(MicroPlanKind::AreaDuties)], MicroPlanMode::AreaDuties, area, NoMoment);
@@ -58,9 +30,27 @@ void Tffdrejon::Build()
     table_.ShowRoomMicroPlan = [&microPlans](int room) {
         CallSlot(microPlans[static_cast<std::size_t>(MicroPlanKind::RoomLessons)], MicroPlanMode::RoomLessons, room, NoMoment);
     };
-    table_.ShowStatus = [this](const std::string& rooms) { StatusBar1->showMessage(ToQString(rooms)); };
-    CellEdi1 = AddGrid(true, true);
-    StatusBar1 = statusBar_;
+    table_.ShowStatus = [this](const std::string& rooms) { status_->showMessage(ToQString(rooms)); };
+
+    QHBoxLayout& tools = BuildPane(40, true);
+    if (hub.SavePlan)
+        AddToolButton(tools, SaveGlyph(), "Zapisz", [&hub] { hub.SavePlan(); });
+    AddToolButton(tools, StandardGlyph(QStyle::SP_FileDialogNewFolder), "Dodaj rejon", [this] {
+        table_.AddArea(Grid());
+        GridWidget()->setFocus();
+    });
+    AddToolButton(tools, StandardGlyph(QStyle::SP_TrashIcon), "Usuń rejon", [this] {
+        table_.RemoveArea(Grid());
+        GridWidget()->setFocus();
+    });
+    AddToolButton(tools, StandardGlyph(QStyle::SP_FileDialogContentsView), "Drukuj", [this] { pane_->ShowPreview(); });
+    AddToolButton(tools, CloseGlyph(), "Koniec", [this] { close(); });
+    colours_ = new TKolor(this);
+    colours_->setFixedSize(95, 28);
+    colours_->OnAkcja = [this](TKolor&, TColor colour) { table_.SetColour(Grid(), colour); };
+    tools.addWidget(colours_);
+    tools.addStretch();
+    status_ = AddStatusBar();
 }
 
 void Tffdrejon::changeEvent(QEvent* event)

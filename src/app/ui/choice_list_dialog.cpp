@@ -2,15 +2,15 @@
 
 #include "app/dokument.h"
 #include "app/ui/help_key.h"
-#include "app/ui/view_window_parts.h"
+#include "app/ui/table_pane.h"
+#include "app/ui/tool_buttons.h"
 #include "app/ui/window_hub.h"
 #include "grid/ui/cell_edi_widget.h"
+#include "model/indices.h"
 #include "platform/qt/qt_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 ChoiceListDialog::ChoiceListDialog(AppContext& app, QWidget* parent) : QDialog(parent), app_(app)
 {
@@ -21,11 +21,11 @@ ChoiceListDialog::ChoiceListDialog(AppContext& app, QWidget* parent) : QDialog(p
     app_.Hub.Duty.Choices = this;
     resize(300, 360);
 
-    auto* panelWidget = new QWidget(this);
-    auto* panel = new QHBoxLayout(panelWidget);
-    panel->setContentsMargins(4, 2, 4, 2);
-    QToolButton* take = AddFlatButton(*panel, this, QStringLiteral("Wpisz"), QStringLiteral("Wpisz wariant i zamknij"));
-    QToolButton* close = AddFlatButton(*panel, this, QStringLiteral("Zamknij"), QStringLiteral("Zamknij"));
+    pane_ = new TablePane(app_, WindowId::ChoiceList, *this);
+    pane_->ShapePanel(0, QMargins(4, 2, 4, 2));
+    QHBoxLayout& panel = pane_->Panel();
+    AddToolButton(panel, ToolFace::Of(QStringLiteral("Wpisz"), QStringLiteral("Wpisz wariant i zamknij")), [this] { accept(); });
+    AddToolButton(panel, ToolFace::Of(QStringLiteral("Zamknij"), QStringLiteral("Zamknij")), [this] { reject(); });
     count_ = new QLabel(this);
     count_->setToolTip(QStringLiteral("Ile pozycji?"));
     filter_ = new QLabel(this);
@@ -33,41 +33,35 @@ ChoiceListDialog::ChoiceListDialog(AppContext& app, QWidget* parent) : QDialog(p
     filter_->setStyleSheet(QStringLiteral("font-weight: bold;"));
     filter_->setMinimumWidth(48);
     count_->setMinimumWidth(32);
-    panel->addStretch();
-    panel->addWidget(filter_);
-    panel->addSpacing(12);
-    panel->addWidget(count_);
-
-    grid_ = PanelOverGrid(*this, panelWidget, Grid());
-
-    connect(take, &QToolButton::clicked, this, &QDialog::accept);
-    connect(close, &QToolButton::clicked, this, &QDialog::reject);
+    panel.addStretch();
+    panel.addWidget(filter_);
+    panel.addSpacing(12);
+    panel.addWidget(count_);
 }
 
-TCellEdi& ChoiceListDialog::Grid() { return app_.Doc.Okna[WindowId::ChoiceList].Grid; }
+TCellEdi& ChoiceListDialog::Grid() { return pane_->Grid(); }
+
+TCellEdiWidget* ChoiceListDialog::GridWidget() const { return pane_->GridWidget(); }
 
 std::size_t ChoiceListDialog::Show(TListaWyboru& list)
 {
     list_ = &list;
     table_.emplace(app_.Doc, list);
+    pane_->Bind(*table_, AppearanceScope{}, [this](TCellEdi& grid) {
+        grid.OnAkcjaEdit = [this](TCellEdi& sender, int, int, std::uint16_t& key, int button) {
+            switch (table_->Edit(sender, key, button)) {
+            case ChoiceAction::Take: accept(); break;
+            case ChoiceAction::Cancel: QDialog::reject(); break;
+            case ChoiceAction::FilterChanged: UpdateLabels(); break;
+            case ChoiceAction::None: break;
+            }
+        };
+        grid.OnZmianaKomorki = [this](TCellEdi&, int, int) { CursorMoved(); };
+    });
     TCellEdi& grid = Grid();
-    grid_->GridReplaced();
-    table_->Bind(grid);
-    grid.OnAkcjaEdit = [this](TCellEdi& sender, int, int, std::uint16_t& key, int button) {
-        switch (table_->Edit(sender, key, button)) {
-        case ChoiceAction::Take: accept(); break;
-        case ChoiceAction::Cancel: QDialog::reject(); break;
-        case ChoiceAction::FilterChanged: UpdateLabels(); break;
-        case ChoiceAction::None: break;
-        }
-    };
-    grid.OnZmianaKomorki = [this](TCellEdi&, int, int) { CursorMoved(); };
-    grid.OnLeftTopAkcja = [this](TCellEdi& sender, int, TShiftState) {
-        CallSlot(app_.Hub.Grids.ShowForGrid, sender, GridAppearanceFlags{}, this);
-    };
     grid.UstawKursor(0, 0);
     UpdateLabels();
-    grid_->setFocus();
+    GridWidget()->setFocus();
     exec();
     grid.OnAkcjaEdit = nullptr;
     grid.OnZmianaKomorki = nullptr;
@@ -83,7 +77,7 @@ void ChoiceListDialog::UpdateLabels()
 void ChoiceListDialog::CursorMoved()
 {
     ShowTeacherInOpenViews(app_.Hub, table_->CursorTeacher(Grid()), NoSlot, list_->Moment);
-    grid_->setFocus();
+    GridWidget()->setFocus();
 }
 
 void ChoiceListDialog::reject()

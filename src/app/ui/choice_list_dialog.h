@@ -9,6 +9,7 @@
 #include <optional>
 
 class QLabel;
+class TablePane;
 class TCellEdi;
 class TCellEdiWidget;
 
@@ -24,7 +25,7 @@ public:
 
     std::size_t Show(TListaWyboru& list) override;
 
-    TCellEdiWidget* GridWidget() const { return grid_; }
+    TCellEdiWidget* GridWidget() const;
     QLabel* CountLabel() const { return count_; }
     QLabel* FilterLabel() const { return filter_; }
 
@@ -38,7 +39,7 @@ private:
     AppContext& app_;
     TListaWyboru* list_ = nullptr;
     std::optional<ChoiceListTable> table_;
-    TCellEdiWidget* grid_ = nullptr;
+    TablePane* pane_ = nullptr;
     QLabel* count_ = nullptr;
     QLabel* filter_ = nullptr;
 };

@@ -18,6 +18,8 @@ struct DutyLinks {
     // Filled by the duty plan window.
     std::function<void()> ShowDutyPlan;
     std::function<void()> RefreshLinkedViews;
+    // Repaints every cell of the duty plan (names, lengths or colours changed).
+    std::function<void()> RepaintDutyPlan;
     // Puts the duty plan's cursor on (area, moment); area -1 keeps its column.
     std::function<void(int area, int moment)> MoveDutyPlanCursor;
     // The teacher load the duty plan window last computed.

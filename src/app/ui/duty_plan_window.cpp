@@ -5,7 +5,8 @@
 #include "app/ui/optimise_dialogs.h"
 #include "app/ui/options_dialog.h"
 #include "app/ui/run_settings.h"
-#include "app/ui/undo_keys.h"
+#include "app/ui/table_pane.h"
+#include "app/ui/tool_buttons.h"
 #include "app/ui/view_window_parts.h"
 #include "app/ui/window_hub.h"
 #include "grid/ui/cell_edi_widget.h"
@@ -17,7 +18,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -53,14 +53,13 @@ constexpr std::size_t Slot(MicroPlanKind kind) { return static_cast<std::size_t>
 } // namespace
 
 DutyPlanWindow::DutyPlanWindow(AppContext& app, QWidget* parent)
-    : KordatWindow(app, HelpContextNumber, parent), table_(app.Doc)
+    : KordatWindow(app, HelpContextNumber, WindowId::DutyPlan, parent), table_(app.Doc)
 {
     setWindowTitle(QString::fromUtf8("Plan dyżurów"));
-    app_.Hub.Register(WindowId::DutyPlan, this);
-    app_.Hub.AddPlanListener(this);
     DutyLinks& links = app_.Hub.Duty;
     links.ShowDutyPlan = [this] { ShowDutyPlan(); };
     links.RefreshLinkedViews = [this] { RefreshLinkedViews(); };
+    links.RepaintDutyPlan = [this] { Grid().OdswiezAll(); };
     links.MoveDutyPlanCursor = [this](int area, int moment) { MoveCursor(area, moment); };
     links.DutyPlanLoad = [this] { return &table_.Load(); };
     table_.OnlyEmpty = OnlyEmptyCellsSetting();
@@ -70,32 +69,24 @@ DutyPlanWindow::DutyPlanWindow(AppContext& app, QWidget* parent)
         message_->setText(ToQString(FillSummary(table_.LastFill())));
         message_->show();
     };
-    AddUndoKeys(*this, app_);
 }
 
 TCellEdi& DutyPlanWindow::Grid() { return app_.Doc.Okna[WindowId::DutyPlan].Grid; }
 
+TCellEdiWidget* DutyPlanWindow::GridWidget() const { return pane_ ? pane_->GridWidget() : nullptr; }
+
 void DutyPlanWindow::Build()
 {
-    auto* toolbarWidget = new QWidget(this);
-    auto* toolbar = new QHBoxLayout(toolbarWidget);
-    toolbar->setContentsMargins(4, 4, 4, 4);
-    toolbar->setSpacing(2);
-    auto addButton = [&](const QString& text, const QString& hint) {
-        auto* button = new QToolButton(this);
-        button->setText(text);
-        button->setToolTip(hint);
-        button->setAutoRaise(true);
-        toolbar->addWidget(button);
-        return button;
-    };
+    pane_ = new TablePane(app_, WindowId::DutyPlan, *this);
+    pane_->ShapePanel(0, QMargins(4, 4, 4, 4), 2);
+    QHBoxLayout& toolbar = pane_->Panel();
     for (int i = 0; i < CommandCount; ++i) {
         const auto command = static_cast<Command>(i);
         if (command == Options) {
             automat_ = new QCheckBox(QString::fromUtf8("Wpisuj automatycznie"), this);
             automat_->setToolTip(QString::fromUtf8("Pokazywać listę wyboru wariantu?"));
             connect(automat_, &QCheckBox::toggled, this, [this](bool on) { app_.Doc.Okna.Automat = on ? 1 : 0; });
-            toolbar->addWidget(automat_);
+            toolbar.addWidget(automat_);
             onlyEmpty_ = new QCheckBox(QString::fromUtf8("Tylko puste komórki"), this);
             onlyEmpty_->setToolTip(QString::fromUtf8(
                 "Wpisywanie automatyczne wypełnia tylko puste komórki: wpisani już nauczyciele zostają"));
@@ -104,26 +95,26 @@ void DutyPlanWindow::Build()
                 table_.OnlyEmpty = on;
                 SetOnlyEmptyCellsSetting(on);
             });
-            toolbar->addWidget(onlyEmpty_);
+            toolbar.addWidget(onlyEmpty_);
         }
         if (command == Close) {
-            toolbar->addStretch();
+            toolbar.addStretch();
             for (int v = 0; v < ViewButtonCount; ++v) {
-                QToolButton* view = addButton(QString::number(v + 1), QString::fromUtf8(ViewHints[static_cast<std::size_t>(v)]));
+                QToolButton* view = AddToolButton(
+                    toolbar, ToolFace::Of(QString::number(v + 1), QString::fromUtf8(ViewHints[static_cast<std::size_t>(v)])),
+                    [this] { RefreshLinkedViews(); });
                 view->setCheckable(true);
-                connect(view, &QToolButton::clicked, this, [this] { RefreshLinkedViews(); });
                 views_[static_cast<std::size_t>(v)] = view;
             }
         }
         const CommandFace& face = CommandFaces[static_cast<std::size_t>(i)];
-        QToolButton* button = addButton(QString::fromUtf8(face.Text), QString::fromUtf8(face.Hint));
-        connect(button, &QToolButton::clicked, this, [this, command] { RunCommand(command); });
-        commands_[static_cast<std::size_t>(i)] = button;
+        commands_[static_cast<std::size_t>(i)] =
+            AddToolButton(toolbar, ToolFace::Of(QString::fromUtf8(face.Text), QString::fromUtf8(face.Hint)),
+                          [this, command] { RunCommand(command); });
     }
 
     commands_[WhyEmpty]->setCheckable(true);
 
-    grid_ = PanelOverGrid(*this, toolbarWidget, Grid());
     diagnosis_ = new QLabel(this);
     diagnosis_->setFrameShape(QFrame::StyledPanel);
     diagnosis_->setMargin(4);
@@ -133,18 +124,15 @@ void DutyPlanWindow::Build()
     message_ = new QLabel(this);
     message_->setMargin(4);
     message_->hide();
-    layout()->addWidget(diagnosis_);
-    layout()->addWidget(message_);
+    pane_->AddBelow(diagnosis_);
+    pane_->AddBelow(message_);
 
     // The window sees these keys before the grid: Esc closes, 1 to 4 switch
     // their view buttons. No key switches the statistics.
-    PreviewKeys(*grid_, [this](const QKeyEvent& event) {
+    pane_->CloseOnEscape();
+    PreviewKeys(*pane_->GridWidget(), [this](const QKeyEvent& event) {
         if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
             return false;
-        if (event.key() == Qt::Key_Escape) {
-            close();
-            return true;
-        }
         const int v = event.key() - Qt::Key_1;
         if (v < 0 || v >= 4)
             return false;
@@ -152,25 +140,26 @@ void DutyPlanWindow::Build()
         RefreshLinkedViews();
         return true;
     });
-    Reload();
+    // A load replaces the grid with the stored one: its events come anew.
+    pane_->Bind(table_, AppearanceScope{false, true, true, false}, [this](TCellEdi& grid) {
+        grid.OnAkcja = [this](TCellEdi& sender, int x, int y, std::uint16_t& key, int button, TShiftState) {
+            UseDialogs();
+            if (table_.Action(sender, x, y, key, button))
+                RefreshLinkedViews();
+        };
+        grid.OnZmianaKomorki = [this](TCellEdi&, int, int) { RefreshLinkedViews(); };
+    });
+    ShowCommandStates();
 }
 
 void DutyPlanWindow::Reload()
 {
-    grid_->GridReplaced();
-    // A load replaces the grid with the stored one: its events come anew.
-    TCellEdi& grid = Grid();
-    grid.OnAkcja = [this](TCellEdi& sender, int x, int y, std::uint16_t& key, int button, TShiftState) {
-        UseDialogs();
-        if (table_.Action(sender, x, y, key, button))
-            RefreshLinkedViews();
-    };
-    grid.OnZmianaKomorki = [this](TCellEdi&, int, int) { RefreshLinkedViews(); };
-    grid.OnLeftTopAkcja = [this](TCellEdi& sender, int, TShiftState) {
-        CallSlot(app_.Hub.Grids.ShowForGrid, sender, GridAppearanceFlags{false, true, true, false}, this);
-    };
+    pane_->Rebind();
+    ShowCommandStates();
+}
 
-    table_.Bind(grid);
+void DutyPlanWindow::ShowCommandStates()
+{
     automat_->setChecked(app_.Doc.Okna.Automat != 0);
     const bool enabled = table_.CommandsEnabled();
     for (Command c : {EnterByHand, Delete, Fill, Ban, Optimise, WhyEmpty})
@@ -180,17 +169,14 @@ void DutyPlanWindow::Reload()
     message_->hide();
     ShowDiagnosis();
     commands_[Save]->setEnabled(static_cast<bool>(app_.Hub.SavePlan));
-    commands_[Print]->setEnabled(static_cast<bool>(app_.Hub.Grids.ShowPreview));
 }
 
 void DutyPlanWindow::Reshow()
 {
-    TCellEdi& grid = Grid();
-    table_.Refresh(grid);
+    pane_->Reshow();
     const bool enabled = table_.CommandsEnabled();
     for (Command c : {EnterByHand, Delete, Fill, Ban, Optimise, WhyEmpty})
         commands_[c]->setEnabled(enabled);
-    grid.OdswiezAll();
     ShowDiagnosis();
 }
 
@@ -199,10 +185,10 @@ void DutyPlanWindow::ShowDutyPlan()
     EnsureBuilt();
     Reload();
     if (isVisible())
-        grid_->viewport()->update();
+        pane_->GridWidget()->viewport()->update();
     else
         Open();
-    grid_->setFocus();
+    pane_->GridWidget()->setFocus();
 }
 
 void DutyPlanWindow::UseDialogs()
@@ -236,16 +222,14 @@ void DutyPlanWindow::RunCommand(Command command)
     case Optimise: RunOptimiser(); return;
     case WhyEmpty:
         ShowDiagnosis();
-        grid_->setFocus();
+        pane_->GridWidget()->setFocus();
         return;
     case Options:
         // The teacher-colour box changes how the cells look.
         if (EditOptions(app_.Doc, app_.Help, this))
-            grid_->viewport()->update();
+            pane_->GridWidget()->viewport()->update();
         return;
-    case Print:
-        CallSlot(app_.Hub.Grids.ShowPreview, grid, FromQString(windowTitle()), this);
-        return;
+    case Print: pane_->ShowPreview(); return;
     case Close:
     case CommandCount: close(); return;
     }
@@ -320,7 +304,7 @@ void DutyPlanWindow::RefreshLinkedViews()
         CallSlot(links.ShowLoadStatistics, teacher);
     ShowDiagnosis();
     if (isVisible())
-        grid_->setFocus();
+        pane_->GridWidget()->setFocus();
 }
 
 void DutyPlanWindow::closeEvent(QCloseEvent* event)

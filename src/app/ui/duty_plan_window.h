@@ -8,6 +8,7 @@
 class QCheckBox;
 class QLabel;
 class QToolButton;
+class TablePane;
 class TCellEdiWidget;
 
 // "Plan dyżurów" (Tffddyzur): the duty plan's grid with its toolbar, the
@@ -29,7 +30,7 @@ public:
     void RefreshLinkedViews();
 
     DutyPlanTable& Table() { return table_; }
-    TCellEdiWidget* GridWidget() const { return grid_; }
+    TCellEdiWidget* GridWidget() const;
     QToolButton* CommandButton(int i) const { return commands_[static_cast<std::size_t>(i)]; }
     QToolButton* ViewButton(int i) const { return views_[static_cast<std::size_t>(i)]; }
     QCheckBox* AutomatBox() const { return automat_; }
@@ -56,14 +57,16 @@ protected:
 private:
     TCellEdi& Grid();
     void RunCommand(Command command);
-    void AfterCommand();
+    // The Automat box, the commands enabled as the plan allows, the message
+    // and the diagnosis as they stand.
+    void ShowCommandStates();
     void MoveCursor(int area, int moment);
     void UseDialogs();
     void RunOptimiser();
     void ShowDiagnosis();
 
     DutyPlanTable table_;
-    TCellEdiWidget* grid_ = nullptr;
+    TablePane* pane_ = nullptr;
     std::array<QToolButton*, CommandCount> commands_{};
     std::array<QToolButton*, ViewButtonCount> views_{};
     QCheckBox* automat_ = nullptr;

@@ -15,7 +15,7 @@ class QToolButton;
 //
 // It is the desktop program's error reporter: install it with
 // SetErrorReporter (or ScopedErrorReporter) once it is created, and every
-// EMerinError shows its message here.
+// reported error (ReportError, EMerinError) shows its message here.
 class Tffdyzerr : public QDialog, public ErrorReporter {
 public:
     explicit Tffdyzerr(HelpTopics& help, QWidget* parent = nullptr);

@@ -47,7 +47,7 @@ public:
         } catch (...) {
             if (!failed_) {
                 failed_ = true;
-                EMerinError{ErrorCode::Unknown};
+                ReportError(ErrorCode::Unknown);
                 QCoreApplication::exit(1);
             }
             return true;
@@ -81,25 +81,14 @@ KordatApp::KordatApp(TParametryUruchomieniowe params)
     windows_.push_back(std::make_unique<DutyPlanWindow>(context_));
     windows_.push_back(std::make_unique<ChoiceListDialog>(context_));
     windows_.push_back(std::make_unique<VariantListDialog>(context_));
-    auto moments = std::make_unique<Tffdmomenty>(context_);
-    auto limits = std::make_unique<Tffdnaucz>(context_);
+    windows_.push_back(std::make_unique<Tffdmomenty>(context_));
+    windows_.push_back(std::make_unique<Tffdnaucz>(context_));
     auto newPlan = std::make_unique<Tffdnowy>(context_, main_.get());
-    auto roomPicker = std::make_unique<Tffdodaj>(context_);
-    auto areas = std::make_unique<Tffdrejon>(context_, *roomPicker);
-    hub_.Register(WindowId::Moments, moments.get());
-    hub_.Register(WindowId::Limits, limits.get());
-    hub_.Register(WindowId::RoomPicker, roomPicker.get());
-    hub_.Register(WindowId::Areas, areas.get());
-    for (KordatWindow* window : {static_cast<KordatWindow*>(moments.get()), static_cast<KordatWindow*>(limits.get()),
-                                 static_cast<KordatWindow*>(areas.get())})
-        hub_.AddPlanListener(window);
     hub_.RunNewPlanWizard = [wizard = newPlan.get()] { return wizard->RunNewPlanWizard(); };
-    windows_.push_back(std::move(moments));
-    windows_.push_back(std::move(limits));
     windows_.push_back(std::move(newPlan));
-    windows_.push_back(std::move(roomPicker));
+    windows_.push_back(std::make_unique<Tffdodaj>(context_));
     windows_.push_back(std::make_unique<TeachersDutyPlanWindow>(context_));
-    windows_.push_back(std::move(areas));
+    windows_.push_back(std::make_unique<Tffdrejon>(context_));
     windows_.push_back(std::make_unique<StatisticsWindow>(context_));
     if (doc_.Ogolne().RunParameters.FileGiven)
         main_->SetStartFile(QFile::decodeName(QByteArray::fromStdString(doc_.Ogolne().RunParameters.FileName)));
@@ -159,7 +148,7 @@ int RunKordat(int argc, char** argv)
         return app.Failed() ? 1 : status;
     } catch (...) {
         SetBusyCursor(nullptr);
-        EMerinError{ErrorCode::Unknown};
+        ReportError(ErrorCode::Unknown);
         return 1;
     }
 }

@@ -1,21 +1,26 @@
 #pragma once
 
 #include "app/ui/app_context.h"
+#include "app/window_state.h"
 
 #include <QWidget>
 
 // A modeless window of the program. It is created once at start and lives
 // for the run; closing it hides it, so it keeps its contents and layout for
-// the next opening. F1 opens its help page.
+// the next opening. F1 opens its help page. It keeps its place and size in
+// the plan's window-state record `id` and hears of a replaced plan: it
+// registers both with the hub when it is created. Ctrl+Z undoes the plan's
+// last step in it, Ctrl+Y and Ctrl+Shift+Z redo one.
 //
 // A hidden window costs nothing at start: contents that need the document are
 // built on the first show (EnsureBuilt), so start-up stays as quick as a bare
 // main window.
 class KordatWindow : public QWidget {
 public:
-    KordatWindow(AppContext& app, int helpContext, QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::Window);
+    KordatWindow(AppContext& app, int helpContext, WindowId id, QWidget* parent = nullptr);
 
     int HelpContext() const { return helpContext_; }
+    WindowId Id() const { return id_; }
 
     // Shows the window on top of the others, building it first if needed.
     void Open();
@@ -46,5 +51,6 @@ protected:
 
 private:
     int helpContext_;
+    WindowId id_;
     bool built_ = false;
 };

@@ -1,14 +1,15 @@
 #include "app/ui/limits_window.h"
 
 #include "app/dokument.h"
-#include "app/ui/editor_toolbar.h"
+#include "app/ui/table_pane.h"
+#include "app/ui/tool_buttons.h"
 #include "app/ui/window_hub.h"
 #include "grid/ui/cell_edi_widget.h"
+#include "model/indices.h"
 #include "platform/qt/qt_text.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QToolButton>
 
 namespace {
 
@@ -22,24 +23,22 @@ MicroPlanKind MicroPlanOfMode(int mode)
 } // namespace
 
 Tffdnaucz::Tffdnaucz(AppContext& app, QWidget* parent)
-    : TableWindow(app, HelpContextId, WindowId::Limits, table_, parent), table_(app.Doc, app.Hub.Typing())
+    : TableWindow(app, HelpContextId, WindowId::Limits, parent), table_(app.Doc, app.Hub.Typing())
 {
     setWindowTitle(ToQString(table_.Title()));
 }
 
 void Tffdnaucz::Build()
 {
-    QHBoxLayout& tools = AddToolbar(40);
+    QHBoxLayout& tools = BuildPane(40, false);
     WindowHub& hub = app_.Hub;
-    if (hub.Grids.ShowPreview)
-        SpeedButton1 = AddToolButton(tools, StandardGlyph(QStyle::SP_FileDialogContentsView), "Drukuj",
-                                     [this, &hub] { hub.Grids.ShowPreview(Grid(), FromQString(windowTitle()), this); });
-    SpeedButton2 = AddToolButton(tools, CloseGlyph(), "Koniec", [this] { close(); });
+    AddToolButton(tools, StandardGlyph(QStyle::SP_FileDialogContentsView), "Drukuj", [this] { pane_->ShowPreview(); });
+    AddToolButton(tools, CloseGlyph(), "Koniec", [this] { close(); });
     tools.addStretch();
 
     const auto show = [&hub](int mode, int teacher) {
         CallSlot(hub.Duty.ShowMicroPlan[static_cast<std::size_t>(MicroPlanOfMode(mode))], mode, teacher,
-                 LimitsTable::NoMoment);
+                 NoMoment);
     };
     table_.ShowMicroPlan = show;
     // Open views follow the cursor's teacher; the grid keeps the focus.
@@ -47,10 +46,9 @@ void Tffdnaucz::Build()
         for (const int mode : {MicroPlanMode::TeacherLessons, MicroPlanMode::TeacherDuties})
             if (hub.IsShowing(MicroPlanWindowId(MicroPlanOfMode(mode)))) {
                 show(mode, teacher);
-                CellEdi1->setFocus();
+                GridWidget()->setFocus();
             }
     };
-    CellEdi1 = AddGrid(false, false);
 }
 
 void Tffdnaucz::closeEvent(QCloseEvent* event)

@@ -3,8 +3,6 @@
 #include "app/tables/limits_table.h"
 #include "app/ui/table_window.h"
 
-class QToolButton;
-
 // "Limity dyżurów": every teacher's weekly lessons, his two duty limits beside
 // the load he holds, and his banned moments; a column title sorts the rows.
 class Tffdnaucz final : public TableWindow {
@@ -20,11 +18,8 @@ public:
 
     const LimitsTable& Table() const { return table_; }
 
-    TCellEdiWidget* CellEdi1 = nullptr;
-    QToolButton* SpeedButton1 = nullptr; // "Drukuj"
-    QToolButton* SpeedButton2 = nullptr; // "Koniec"
-
 protected:
+    TableContent& Content() override { return table_; }
     void Build() override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -1,9 +1,12 @@
 #include "app/ui/main_window.h"
 
 #include "app/dokument.h"
+#include "app/timetable_update.h"
+#include "app/ui/update_report_dialog.h"
 #include "app/ui/help_key.h"
 #include "app/ui/kordat_window.h"
 #include "app/ui/svg_icon.h"
+#include "app/ui/tool_buttons.h"
 #include "app/ui/undo_keys.h"
 #include "app/ui/window_hub.h"
 #include "model/plan_kind.h"
@@ -126,6 +129,8 @@ void Tffdmain::BuildMenu()
 {
     QMenu* pliki = menuBar()->addMenu(QStringLiteral("&Pliki"));
     nowyAction_ = pliki->addAction(QStringLiteral("&Nowy"), QKeySequence(Qt::CTRL | Qt::Key_N), this, [this] { Nowy1Click(); });
+    updateAction_ = pliki->addAction(QString::fromUtf8("A&ktualizuj plan lekcji…"), this,
+                                     [this] { AktualizujPlanLekcji1Click(); });
     pliki->addSeparator();
     pliki->addAction(QStringLiteral("&Odczytaj"), QKeySequence(Qt::CTRL | Qt::Key_O), this, [this] { Odczytaj1Click(); });
     pliki->addAction(QStringLiteral("&Zapisz"), QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { Zapisz1Click(); });
@@ -169,15 +174,9 @@ void Tffdmain::BuildToolbar()
     bar->setContextMenuPolicy(Qt::PreventContextMenu);
     addToolBar(Qt::TopToolBarArea, bar);
 
-    const auto button = [bar, this](const QString& glyph, const QString& hint, auto command) {
-        auto* b = new QToolButton(bar);
-        b->setIcon(SvgIcon(QStringLiteral(":/icons/") + glyph + QStringLiteral(".svg")));
-        b->setToolTip(hint);
-        b->setAccessibleName(hint);
-        b->setAutoRaise(true);
-        b->setFixedSize(28, 28);
-        b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QToolButton::clicked, this, command);
+    const auto button = [bar](const QString& glyph, const QString& hint, std::function<void()> command) {
+        const QIcon icon = SvgIcon(QStringLiteral(":/icons/") + glyph + QStringLiteral(".svg"));
+        QToolButton* b = MakeToolButton(bar, ToolFace::Of(icon, hint), std::move(command));
         bar->addWidget(b);
         return b;
     };
@@ -208,6 +207,7 @@ void Tffdmain::EnableDataCommands(bool on)
     limitsButton_->setEnabled(limitsAction_->isEnabled());
     dutyPlanButton_->setEnabled(dyzuryAction_->isEnabled());
     nowyAction_->setEnabled(static_cast<bool>(app_.Hub.RunNewPlanWizard));
+    updateAction_->setEnabled(on);
 
     for (WindowId id : {WindowId::Moments, WindowId::Areas, WindowId::DutyPlan})
         if (QWidget* window = app_.Hub.Window(id))
@@ -259,6 +259,18 @@ void Tffdmain::Nowy1Click()
         files_.SaveDialog1FileName.clear();
         SetStatusText(QString());
     }
+}
+
+void Tffdmain::AktualizujPlanLekcji1Click()
+{
+    TimetableUpdate update;
+    if (!files_.UpdateTimetableFile(update))
+        return;
+    app_.Hub.PlanReplaced();
+    EnableDataCommands(true);
+    if (updateReport_ == nullptr)
+        updateReport_ = new UpdateReportDialog(app_, this);
+    updateReport_->ShowReport(update);
 }
 
 void Tffdmain::Odczytaj1Click()

@@ -14,6 +14,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QToolButton;
+class UpdateReportDialog;
 
 // The main window: small, it holds the file commands and opens the editor
 // windows. Closing it asks about unsaved changes and ends the program.
@@ -40,6 +41,10 @@ public:
 
     // The commands of the menu and the toolbar.
     void Nowy1Click();
+    // "Aktualizuj plan lekcji…": a new timetable under the same duty plan,
+    // matched by names, then the report of what no longer holds.
+    void AktualizujPlanLekcji1Click();
+    UpdateReportDialog* UpdateReport() const { return updateReport_; }
     void Odczytaj1Click();
     void Zapisz1Click();
     void Zapiszpodnownazw1Click();
@@ -96,6 +101,8 @@ private:
     QMenu* daneMenu_ = nullptr;
     QAction* dyzuryAction_ = nullptr;
     QAction* nowyAction_ = nullptr;
+    QAction* updateAction_ = nullptr;
+    UpdateReportDialog* updateReport_ = nullptr; // made on first use
     QAction* momentsAction_ = nullptr;
     QAction* areasAction_ = nullptr;
     QAction* limitsAction_ = nullptr;

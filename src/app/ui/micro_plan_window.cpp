@@ -1,8 +1,8 @@
 #include "app/ui/micro_plan_window.h"
 
-#include "app/ui/view_window_parts.h"
+#include "app/ui/table_pane.h"
+#include "app/ui/tool_buttons.h"
 #include "app/ui/window_hub.h"
-#include "grid/ui/cell_edi_widget.h"
 #include "platform/qt/qt_text.h"
 
 #include <QHBoxLayout>
@@ -10,8 +10,8 @@
 #include <QToolButton>
 
 MicroPlanWindow::MicroPlanWindow(AppContext& app, MicroPlanKind kind, QWidget* parent)
-    : TableViewWindow(app, HelpContextNumber, MicroPlanWindowId(kind), table_, QStringLiteral("Koniec"),
-                      GridAppearanceFlags{}, 41, parent),
+    : TableViewWindow(app, HelpContextNumber, MicroPlanWindowId(kind), QStringLiteral("Koniec"),
+                      AppearanceScope{}, 41, parent),
       table_(app.Doc, kind)
 {
     setWindowTitle(ToQString(table_.Title()));
@@ -23,8 +23,8 @@ MicroPlanWindow::MicroPlanWindow(AppContext& app, MicroPlanKind kind, QWidget* p
 
 bool MicroPlanWindow::AddPanelItems(QHBoxLayout& panel)
 {
-    ban_ = AddFlatButton(panel, this, QStringLiteral("Zakaz"), QString::fromUtf8("Zakaz dyżurowania"));
-    connect(ban_, &QToolButton::clicked, this, [this] { table_.ToggleDutyBans(Grid()); });
+    ban_ = AddToolButton(panel, ToolFace::Of(QStringLiteral("Zakaz"), QString::fromUtf8("Zakaz dyżurowania")),
+                         [this] { table_.ToggleDutyBans(Grid()); });
     heading_ = new QLabel(this);
     heading_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // A long heading is cut on the left rather than squeezing the buttons.
@@ -41,6 +41,8 @@ void MicroPlanWindow::InstallEvents(TCellEdi& grid)
             CallSlot(app_.Hub.Duty.MoveDutyPlanCursor, target->Area, target->Moment);
     };
 }
+
+void MicroPlanWindow::Print() { Pane().ShowPreview(table_.Heading()); }
 
 void MicroPlanWindow::ShowMicroPlan(int mode, int index, int moment)
 {

@@ -4,6 +4,7 @@
 #include "app/ui/table_view_window.h"
 
 class QLabel;
+class QToolButton;
 
 // A micro plan (Tffddysp): one teacher's, room's or area's week under a
 // heading, with "Drukuj", "Koniec" and "Zakaz dyżurowania". Five of them
@@ -22,10 +23,12 @@ public:
     QToolButton* BanButton() const { return ban_; }
 
 protected:
+    TableContent& Content() override { return table_; }
     bool AddPanelItems(QHBoxLayout& panel) override;
     void InstallEvents(TCellEdi& grid) override;
     bool EscapeCloses() const override { return true; }
-    std::string PrintTitle() const override { return table_.Heading(); }
+    // A printout carries the heading of what the view shows.
+    void Print() override;
 
 private:
     MicroPlanTable table_;

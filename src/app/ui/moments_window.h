@@ -3,7 +3,6 @@
 #include "app/tables/moments_table.h"
 #include "app/ui/table_window.h"
 
-class QToolButton;
 class TKolor;
 
 // "Momenty dyżurowania": names, lengths, long-break marks and colours of the
@@ -18,17 +17,15 @@ public:
     // repainted, the grid focused.
     void ShowMomentsWindow() { Open(); }
 
-    TCellEdiWidget* CellEdi1 = nullptr;
-    TKolor* Kolor1 = nullptr;
-    QToolButton* SpeedButton1 = nullptr; // "Zapisz"
-    QToolButton* SpeedButton2 = nullptr; // "Jak w planie lekcji"
-    QToolButton* SpeedButton3 = nullptr; // "Drukuj"
-    QToolButton* SpeedButton4 = nullptr; // "Koniec"
+    // The colour box that colours the selected moments.
+    TKolor* ColourPicker() const { return colours_; }
 
 protected:
+    TableContent& Content() override { return table_; }
     void Build() override;
     void changeEvent(QEvent* event) override;
 
 private:
     MomentsTable table_;
+    TKolor* colours_ = nullptr;
 };

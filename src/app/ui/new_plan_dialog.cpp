@@ -83,6 +83,10 @@ Tffdnowy::Tffdnowy(AppContext& app, QWidget* parent)
     CheckBox4 = new QCheckBox(QString::fromUtf8("Plan dyżurów?"), this);
     for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4})
         step2->addWidget(box);
+    PositionWarning = WrappedLabel(QString(), this);
+    PositionWarning->setStyleSheet(QStringLiteral("color: #800000;"));
+    PositionWarning->hide();
+    step2->addWidget(PositionWarning);
 
     QVBoxLayout* step3 = AddStep(*layout, this, QStringLiteral("3"));
     Label3 = WrappedLabel(QString::fromUtf8("Teraz po raz pierwszy zapisz nowo utworzony plik planu dyżurów ..."), this);
@@ -140,6 +144,13 @@ void Tffdnowy::ShowBoxes()
         box->setChecked(state->Ticked);
     }
     Label2->setEnabled(offer.LabelEnabled);
+
+    // The form's size, grown by the warning while there is one.
+    const QString warning = QString::fromStdString(PositionMismatchWarning(wizard_.State()));
+    PositionWarning->setText(warning);
+    PositionWarning->setVisible(!warning.isEmpty());
+    const int extra = warning.isEmpty() ? 0 : PositionWarning->heightForWidth(418 - 70) + 6;
+    setFixedSize(418, 425 + extra);
 }
 
 void Tffdnowy::Button1Click()

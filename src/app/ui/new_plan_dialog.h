@@ -36,6 +36,9 @@ public:
     QCheckBox* CheckBox2 = nullptr; // "Listę rejonów?"
     QCheckBox* CheckBox3 = nullptr; // "Limity dyżurowania?"
     QCheckBox* CheckBox4 = nullptr; // "Plan dyżurów?"
+    // Shown after "Wskaż" when the rescue by position would give data to
+    // other names; it points to "Aktualizuj plan lekcji".
+    QLabel* PositionWarning = nullptr;
 
 private:
     void Button1Click();

@@ -1,6 +1,7 @@
 #include "app/ui/plan_files.h"
 
 #include "app/dokument.h"
+#include "app/timetable_update.h"
 #include "app/ui/window_hub.h"
 #include "model/plan_kind.h"
 
@@ -60,6 +61,21 @@ bool Tfdlosa::OpenPlanFile(int kind)
     if (kind == TimetableFile)
         OpenDialog2FileName = chosen;
     return LoadPlanFile(chosen, kind);
+}
+
+bool Tfdlosa::UpdateTimetableFile(TimetableUpdate& update)
+{
+    FileDialogRequest request = OpenDialog2;
+    if (!OpenDialog2FileName.isEmpty())
+        request.StartPath = OpenDialog2FileName;
+    const QString chosen = CurrentDialogs().OpenFile(owner_, request);
+    if (chosen.isEmpty())
+        return false;
+    OpenDialog2FileName = chosen;
+    const auto read = [&chosen](TDokument& copy) {
+        return copy.Load(ToFileSystemName(chosen), TimetableFile, VirtualDesktop());
+    };
+    return UpdateTimetable(doc_, read, UpdateSettings{}, update);
 }
 
 bool Tfdlosa::SavePlanFile(const QString& path)

@@ -7,6 +7,7 @@
 #include <functional>
 
 class TDokument;
+struct TimetableUpdate;
 class QWidget;
 
 // The plan-file module: the three file dialogs and the open and save
@@ -37,6 +38,10 @@ public:
     // Loads `fileName` as a plan of `kind` without a dialog (start-up, the
     // command line); a duty-plan file becomes the current file.
     bool LoadPlanFile(const QString& fileName, int kind);
+    // "Aktualizuj plan lekcji": runs OpenDialog2 and carries the plan onto
+    // the chosen timetable by names (UpdateTimetable). False when cancelled
+    // or when the file could not be read (reported, the plan unchanged).
+    bool UpdateTimetableFile(TimetableUpdate& update);
     // Writes the whole state to `path`; a failure reports code 3.
     bool SavePlanFile(const QString& path);
     // Runs SaveDialog1; false when cancelled or when the save failed.

@@ -2,17 +2,18 @@
 
 #include "app/dokument.h"
 #include "app/ui/app_context.h"
-#include "app/ui/editor_toolbar.h"
+#include "app/ui/tool_buttons.h"
+#include "app/ui/window_hub.h"
 #include "app/ui/help_key.h"
 #include "grid/ui/cell_edi_widget.h"
 #include "model/cp1250.h"
+#include "platform/input.h"
 #include "platform/qt/qt_text.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -34,20 +35,20 @@ TCellEdiWidget* MakeListGrid(QWidget* parent, int width, TColor cells)
     return widget;
 }
 
-// The picker's code of a key: Backspace 8, Enter 13, Esc 27, Delete "~", a
-// typed character its Windows-1250 code; 0 for keys it leaves to the grids.
+// The picker's code of a key, as the grid would pass it typed (TypedChar);
+// 0 for keys it leaves to the grids.
 std::uint16_t PickerKey(const QKeyEvent& key)
 {
     switch (key.key()) {
     case Qt::Key_Backspace:
-        return 8;
+        return TypedChar::Back;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return 13;
+        return TypedChar::Return;
     case Qt::Key_Escape:
-        return 27;
+        return TypedChar::Escape;
     case Qt::Key_Delete:
-        return 126;
+        return TypedChar::Delete;
     default:
         break;
     }
@@ -71,57 +72,59 @@ Tffdodaj::Tffdodaj(AppContext& app, QWidget* parent)
     setModal(true);
     resize(448, 343);
     InstallHelpKey(*this, app.Help, HelpContextId);
+    app.Hub.Register(WindowId::RoomPicker, this);
+    app.Hub.PickRooms = [this](TUCharWektor& rooms) { return PickRooms(rooms); };
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     QHBoxLayout* top = nullptr;
     layout->addWidget(MakeToolPanel(this, 36, top));
-    SpeedButton1 = AddToolButton(*top, CloseGlyph(), "Zamknij", [this] { accept(); });
-    Label1 = new QLabel(this);
-    QFont bold = Label1->font();
+    AddToolButton(*top, CloseGlyph(), "Zamknij", [this] { accept(); });
+    filter_ = new QLabel(this);
+    QFont bold = filter_->font();
     bold.setBold(true);
     bold.setPixelSize(16);
-    Label1->setFont(bold);
-    top->addWidget(Label1);
+    filter_->setFont(bold);
+    top->addWidget(filter_);
     top->addStretch();
 
     auto* lists = new QHBoxLayout;
     lists->setContentsMargins(6, 0, 6, 6);
-    CellEdi1 = MakeListGrid(this, 201, Lime);
-    CellEdi2 = MakeListGrid(this, 200, clWhite);
+    chosen_ = MakeListGrid(this, 201, Lime);
+    others_ = MakeListGrid(this, 200, clWhite);
     auto* buttons = new QVBoxLayout;
-    Button1 = new QPushButton(QStringLiteral("<<"), this);
-    Button1->setToolTip(QString::fromUtf8("Dołącz do wybranych"));
-    Button2 = new QPushButton(QStringLiteral(">>"), this);
-    Button2->setToolTip(QStringLiteral("Wyklucz z wybranych"));
-    for (QPushButton* button : {Button1, Button2}) {
+    include_ = new QPushButton(QStringLiteral("<<"), this);
+    include_->setToolTip(QString::fromUtf8("Dołącz do wybranych"));
+    exclude_ = new QPushButton(QStringLiteral(">>"), this);
+    exclude_->setToolTip(QStringLiteral("Wyklucz z wybranych"));
+    for (QPushButton* button : {include_, exclude_}) {
         button->setFixedWidth(30);
         button->setAutoDefault(false);
         button->setFocusPolicy(Qt::NoFocus);
         buttons->addWidget(button);
     }
     buttons->addStretch();
-    lists->addWidget(CellEdi1);
+    lists->addWidget(chosen_);
     lists->addLayout(buttons);
-    lists->addWidget(CellEdi2);
+    lists->addWidget(others_);
     lists->addStretch();
     layout->addLayout(lists, 1);
-    connect(Button1, &QPushButton::clicked, this, [this] { Include(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Exclude(); });
+    connect(include_, &QPushButton::clicked, this, [this] { Include(); });
+    connect(exclude_, &QPushButton::clicked, this, [this] { Exclude(); });
 
-    chosenTable_.Bind(CellEdi1->Grid());
-    othersTable_.Bind(CellEdi2->Grid());
+    chosenTable_.Bind(chosen_->Grid());
+    othersTable_.Bind(others_->Grid());
     // A left click on the cursor cell moves its room to the other list.
-    CellEdi1->Grid().OnAkcja = [this](TCellEdi&, int, int, std::uint16_t&, int button, TShiftState) {
-        if (button == 1)
+    chosen_->Grid().OnAkcja = [this](TCellEdi&, int, int, std::uint16_t&, int button, TShiftState) {
+        if (button == GridButton::Left)
             Exclude();
     };
-    CellEdi2->Grid().OnAkcja = [this](TCellEdi&, int, int, std::uint16_t&, int button, TShiftState) {
-        if (button == 1)
+    others_->Grid().OnAkcja = [this](TCellEdi&, int, int, std::uint16_t&, int button, TShiftState) {
+        if (button == GridButton::Left)
             Include();
     };
     // The picker sees every key first.
-    for (QObject* watched : {static_cast<QObject*>(this), static_cast<QObject*>(CellEdi1), static_cast<QObject*>(CellEdi2)})
+    for (QObject* watched : {static_cast<QObject*>(this), static_cast<QObject*>(chosen_), static_cast<QObject*>(others_)})
         watched->installEventFilter(this);
 }
 
@@ -130,7 +133,7 @@ bool Tffdodaj::PickRooms(TUCharWektor& rooms)
     picker_.Start(rooms);
     setWindowTitle(QStringLiteral("Sale"));
     Rebuild();
-    CellEdi2->setFocus();
+    others_->setFocus();
     exec();
     picker_.End();
     return !picker_.Cancelled();
@@ -138,22 +141,22 @@ bool Tffdodaj::PickRooms(TUCharWektor& rooms)
 
 void Tffdodaj::Rebuild()
 {
-    picker_.Rebuild(CellEdi1->Grid(), CellEdi2->Grid());
-    Label1->setText(ToQString(picker_.FilterLabel()));
+    picker_.Rebuild(chosen_->Grid(), others_->Grid());
+    filter_->setText(ToQString(picker_.FilterLabel()));
 }
 
 void Tffdodaj::Include()
 {
-    picker_.Include(CellEdi1->Grid(), CellEdi2->Grid());
-    Label1->setText(ToQString(picker_.FilterLabel()));
-    CellEdi1->setFocus();
+    picker_.Include(chosen_->Grid(), others_->Grid());
+    filter_->setText(ToQString(picker_.FilterLabel()));
+    chosen_->setFocus();
 }
 
 void Tffdodaj::Exclude()
 {
-    picker_.Exclude(CellEdi1->Grid(), CellEdi2->Grid());
-    Label1->setText(ToQString(picker_.FilterLabel()));
-    CellEdi1->setFocus();
+    picker_.Exclude(chosen_->Grid(), others_->Grid());
+    filter_->setText(ToQString(picker_.FilterLabel()));
+    chosen_->setFocus();
 }
 
 bool Tffdodaj::eventFilter(QObject* watched, QEvent* event)
@@ -163,8 +166,8 @@ bool Tffdodaj::eventFilter(QObject* watched, QEvent* event)
     const std::uint16_t code = PickerKey(*static_cast<QKeyEvent*>(event));
     if (code == 0)
         return QDialog::eventFilter(watched, event);
-    const RoomPicker::KeyResult result = picker_.Key(CellEdi1->Grid(), CellEdi2->Grid(), code);
-    Label1->setText(ToQString(picker_.FilterLabel()));
+    const RoomPicker::KeyResult result = picker_.Key(chosen_->Grid(), others_->Grid(), code);
+    filter_->setText(ToQString(picker_.FilterLabel()));
     if (result == RoomPicker::KeyResult::Accept)
         accept();
     else if (result == RoomPicker::KeyResult::Cancel)

@@ -6,7 +6,6 @@
 
 class QLabel;
 class QPushButton;
-class QToolButton;
 class TCellEdiWidget;
 struct AppContext;
 
@@ -22,12 +21,14 @@ public:
     // Edits `rooms` in place; false when the user cancelled with Esc.
     bool PickRooms(TUCharWektor& rooms);
 
-    TCellEdiWidget* CellEdi1 = nullptr; // "Wybrane"
-    TCellEdiWidget* CellEdi2 = nullptr; // "Wszystkie"
-    QPushButton* Button1 = nullptr; // "<<"
-    QPushButton* Button2 = nullptr; // ">>"
-    QToolButton* SpeedButton1 = nullptr; // "Zamknij"
-    QLabel* Label1 = nullptr;
+    // The rooms chosen for the area (left) and the others (right).
+    TCellEdiWidget* ChosenList() const { return chosen_; }
+    TCellEdiWidget* OtherList() const { return others_; }
+    // "<<" takes the other list's cursor room, ">>" gives the chosen one back.
+    QPushButton* IncludeButton() const { return include_; }
+    QPushButton* ExcludeButton() const { return exclude_; }
+    // The letters typed so far.
+    QLabel* FilterLabel() const { return filter_; }
 
     const RoomPicker& Picker() const { return picker_; }
 
@@ -42,4 +43,9 @@ private:
     RoomPicker picker_;
     RoomListTable chosenTable_;
     RoomListTable othersTable_;
+    TCellEdiWidget* chosen_ = nullptr;
+    TCellEdiWidget* others_ = nullptr;
+    QPushButton* include_ = nullptr;
+    QPushButton* exclude_ = nullptr;
+    QLabel* filter_ = nullptr;
 };

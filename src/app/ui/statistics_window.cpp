@@ -4,8 +4,8 @@
 #include "platform/qt/qt_text.h"
 
 StatisticsWindow::StatisticsWindow(AppContext& app, QWidget* parent)
-    : TableViewWindow(app, HelpContextNumber, WindowId::Statistics, table_, QStringLiteral("Koniec"),
-                      GridAppearanceFlags{true, false, false, false}, 40, parent),
+    : TableViewWindow(app, HelpContextNumber, WindowId::Statistics, QStringLiteral("Koniec"),
+                      AppearanceScope{true, false, false, false}, 40, parent),
       table_(app.Doc)
 {
     setWindowTitle(ToQString(table_.Title()));

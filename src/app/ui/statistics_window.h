@@ -15,6 +15,9 @@ public:
 
     StatisticsTable& Table() { return table_; }
 
+protected:
+    TableContent& Content() override { return table_; }
+
 private:
     StatisticsTable table_;
 };

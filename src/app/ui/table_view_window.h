@@ -1,40 +1,39 @@
 #pragma once
 
-#include "app/ui/grid_dialog_links.h"
+#include "grid/ui/appearance_dialog.h"
 #include "app/ui/kordat_window.h"
-#include "app/window_state.h"
-
-#include <string>
 
 class QHBoxLayout;
-class QToolButton;
 class TableContent;
+class TablePane;
+class TCellEdi;
 class TCellEdiWidget;
 
-// A read-only view: a top panel with "Drukuj" and a close button over the
-// table's grid, which lives in the plan's window state `id`. It stays above
-// the other windows and shows without taking the focus from the window that
-// opened it. Subclasses add their panel items and grid events and fill their
-// hub slot.
+// A read-only view that follows the duty plan: a top panel with "Drukuj" and
+// a close button over the table's grid. It stays above the other windows and
+// shows without taking the focus from the window that opened it. Subclasses
+// add their panel items and grid events and fill their hub slot.
 class TableViewWindow : public KordatWindow {
 public:
-    TCellEdiWidget* GridWidget() const { return grid_; }
+    TCellEdiWidget* GridWidget() const;
 
 protected:
-    // `table` may be a member not yet constructed: it is first used on Build.
-    TableViewWindow(AppContext& app, int helpContext, WindowId id, TableContent& table, QString closeText,
-                    GridAppearanceFlags appearance, int panelHeight, QWidget* parent);
+    TableViewWindow(AppContext& app, int helpContext, WindowId id, QString closeText, AppearanceScope appearance,
+                    int panelHeight, QWidget* parent);
 
+    // The view's table, first asked for when the window is built.
+    virtual TableContent& Content() = 0;
     // Items after the close button; returns whether they fill the rest of the panel.
     virtual bool AddPanelItems(QHBoxLayout& panel) { return false; }
     // Events of the grid beside the table's own; installed anew after a load.
     virtual void InstallEvents(TCellEdi& grid) {}
     // Whether Esc in the grid closes the view (and goes no further).
     virtual bool EscapeCloses() const { return false; }
-    // The title a printout carries, Windows-1250: the window's own.
-    virtual std::string PrintTitle() const;
+    // "Drukuj": the print preview of the view's grid.
+    virtual void Print();
 
     TCellEdi& Grid();
+    TablePane& Pane() { return *pane_; }
     // Shows the view when hidden, repaints it when shown; the grid takes the focus.
     void ShowView();
 
@@ -42,13 +41,9 @@ protected:
     void Reload() override;
     void Reshow() override;
 
-    TCellEdiWidget* grid_ = nullptr;
-
 private:
-    WindowId id_;
-    TableContent& table_;
     QString closeText_;
-    GridAppearanceFlags appearance_;
+    AppearanceScope appearance_;
     int panelHeight_;
-    QToolButton* print_ = nullptr;
+    TablePane* pane_ = nullptr;
 };

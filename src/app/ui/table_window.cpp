@@ -2,79 +2,53 @@
 
 #include "app/dokument.h"
 #include "app/tables/table_content.h"
-#include "app/ui/editor_toolbar.h"
-#include "app/ui/undo_keys.h"
-#include "app/ui/window_hub.h"
+#include "app/ui/table_pane.h"
 #include "grid/ui/cell_edi_widget.h"
 
 #include <QHBoxLayout>
-#include <QKeySequence>
-#include <QShortcut>
 #include <QStatusBar>
-#include <QVBoxLayout>
 
-TableWindow::TableWindow(AppContext& app, int helpContext, WindowId id, TableContent& table, QWidget* parent)
-    : KordatWindow(app, helpContext, parent), id_(id), table_(table)
+TableWindow::TableWindow(AppContext& app, int helpContext, WindowId id, QWidget* parent)
+    : KordatWindow(app, helpContext, id, parent)
 {
     const TStanOkna& state = app.Doc.Okna[id];
     resize(state.Width, state.Height);
-    AddUndoKeys(*this, app_);
 }
 
-TCellEdi& TableWindow::Grid() { return app_.Doc.Okna[id_].Grid; }
+TCellEdi& TableWindow::Grid() { return app_.Doc.Okna[Id()].Grid; }
 
-QHBoxLayout& TableWindow::AddToolbar(int height)
-{
-    layout_ = new QVBoxLayout(this);
-    layout_->setContentsMargins(0, 0, 0, 0);
-    layout_->setSpacing(0);
-    QHBoxLayout* tools = nullptr;
-    layout_->addWidget(MakeToolPanel(this, height, tools));
-    // The window sees Esc before the grid: it closes the window.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
-    return *tools;
-}
+TCellEdiWidget* TableWindow::GridWidget() const { return pane_ ? pane_->GridWidget() : nullptr; }
 
-TCellEdiWidget* TableWindow::AddGrid(bool perColumn, bool withStatusBar)
+QHBoxLayout& TableWindow::BuildPane(int toolbarHeight, bool perColumn)
 {
+    pane_ = new TablePane(app_, Id(), *this);
+    pane_->ShapePanel(toolbarHeight, QMargins(6, 4, 6, 4), 2);
+    AppearanceScope appearance;
+    appearance.PerColumn = perColumn;
     // Column widths and header sizes come with the grid's layout in the plan.
-    TCellEdi& grid = Grid();
-    table_.Bind(grid);
-    TGridOptions options = grid.Options();
-    options << goFixedVertLine << goFixedHorzLine << goRangeSelect << goRowSizing << goColSizing;
-    grid.SetOptions(options);
-    WindowHub& hub = app_.Hub;
-    if (hub.Grids.ShowForGrid)
-        grid.OnLeftTopAkcja = [this, &hub, perColumn](TCellEdi& g, int, TShiftState) {
-            GridAppearanceFlags flags;
-            flags.PerColumn = perColumn;
-            hub.Grids.ShowForGrid(g, flags, this);
-        };
-    gridWidget_ = new TCellEdiWidget(grid, this);
-    layout_->addWidget(gridWidget_, 1);
-    if (withStatusBar) {
-        statusBar_ = new QStatusBar(this);
-        layout_->addWidget(statusBar_);
-    }
-    return gridWidget_;
+    pane_->Bind(Content(), appearance, [](TCellEdi& grid) {
+        TGridOptions options = grid.Options();
+        options << goFixedVertLine << goFixedHorzLine << goRangeSelect << goRowSizing << goColSizing;
+        grid.SetOptions(options);
+    });
+    pane_->CloseOnEscape();
+    return pane_->Panel();
+}
+
+QStatusBar* TableWindow::AddStatusBar()
+{
+    auto* bar = new QStatusBar(this);
+    pane_->AddBelow(bar);
+    return bar;
 }
 
 void TableWindow::Opened()
 {
-    table_.Refresh(Grid());
+    Content().Refresh(Grid());
     Grid().OdswiezAll();
-    gridWidget_->setFocus();
+    pane_->GridWidget()->setFocus();
 }
 
-void TableWindow::Reshow()
-{
-    table_.Refresh(Grid());
-    Grid().OdswiezAll();
-}
+void TableWindow::Reload() { pane_->Rebind(); }
 
-void TableWindow::Reload()
-{
-    table_.Bind(Grid());
-    gridWidget_->GridReplaced();
-}
+void TableWindow::Reshow() { pane_->Reshow(); }

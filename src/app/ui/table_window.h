@@ -1,40 +1,39 @@
 #pragma once
 
 #include "app/ui/kordat_window.h"
-#include "app/window_state.h"
 
 class QHBoxLayout;
 class QStatusBar;
-class QVBoxLayout;
 class TableContent;
+class TablePane;
+class TCellEdi;
 class TCellEdiWidget;
 
-// A modeless window of one table: a toolbar on top, the table's grid (the one
-// the plan keeps for the window) below it, optionally a status bar. Esc closes
-// it; a replaced plan rebinds the table.
+// An editor: a modeless window of one table, a toolbar of glyph buttons over
+// the table's grid (range selection, sizing), optionally a status bar. Esc
+// closes it; a replaced plan rebinds the table.
 class TableWindow : public KordatWindow {
+public:
+    TCellEdiWidget* GridWidget() const;
+
 protected:
-    // `table` is the derived window's member; it is first used in Build.
-    TableWindow(AppContext& app, int helpContext, WindowId id, TableContent& table, QWidget* parent);
+    TableWindow(AppContext& app, int helpContext, WindowId id, QWidget* parent);
+
+    // The editor's table, first asked for when the window is built.
+    virtual TableContent& Content() = 0;
 
     TCellEdi& Grid();
-    // The toolbar of `height` pixels, for the window to fill left to right.
-    QHBoxLayout& AddToolbar(int height);
-    // Binds the table to the grid and shows it below the toolbar with range
-    // selection and sizing; the corner cell opens the appearance dialog with
-    // `perColumn` when the hub offers it.
-    TCellEdiWidget* AddGrid(bool perColumn, bool withStatusBar);
+    // Builds the pane with a toolbar of `height` pixels, for the window to
+    // fill left to right; the corner cell opens the appearance dialog with
+    // `perColumn`.
+    QHBoxLayout& BuildPane(int toolbarHeight, bool perColumn);
+    // A status bar under the grid.
+    QStatusBar* AddStatusBar();
     // Every opening recounts the rows, repaints every cell and focuses the grid.
     void Opened() override;
     void Reload() override;
     // An undo or redo: the rows are counted again and every cell repainted.
     void Reshow() override;
 
-    TCellEdiWidget* gridWidget_ = nullptr;
-    QStatusBar* statusBar_ = nullptr;
-
-private:
-    WindowId id_;
-    TableContent& table_;
-    QVBoxLayout* layout_ = nullptr;
+    TablePane* pane_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "app/dokument.h"
 #include "app/ui/teacher_duty_files.h"
+#include "app/ui/tool_buttons.h"
 #include "app/ui/view_window_parts.h"
 #include "app/ui/window_hub.h"
 #include "platform/qt/qt_text.h"
@@ -12,8 +13,8 @@
 #include <QToolButton>
 
 TeachersDutyPlanWindow::TeachersDutyPlanWindow(AppContext& app, QWidget* parent)
-    : TableViewWindow(app, HelpContextNumber, WindowId::TeachersDutyPlan, table_, QStringLiteral("Zamknij"),
-                      GridAppearanceFlags{true, false, false, false}, 40, parent),
+    : TableViewWindow(app, HelpContextNumber, WindowId::TeachersDutyPlan, QStringLiteral("Zamknij"),
+                      AppearanceScope{true, false, false, false}, 40, parent),
       table_(app.Doc)
 {
     setWindowTitle(ToQString(table_.Title()));
@@ -23,11 +24,12 @@ TeachersDutyPlanWindow::TeachersDutyPlanWindow(AppContext& app, QWidget* parent)
 
 bool TeachersDutyPlanWindow::AddPanelItems(QHBoxLayout& panel)
 {
-    QToolButton* sheets = AddFlatButton(panel, this, QStringLiteral("Drukuj karty nauczycieli"),
-                                        QStringLiteral("Karta dyżurów każdego nauczyciela, strona A4 na osobę"));
-    connect(sheets, &QToolButton::clicked, this, [this] { PrintTeacherSheets(this, app_.Doc); });
-    QToolButton* calendar = AddFlatButton(panel, this, QStringLiteral("Kalendarz dyżurów"),
-                                          QStringLiteral("Dyżury w pliku kalendarza (.ics)"));
+    AddToolButton(panel,
+                  ToolFace::Of(QStringLiteral("Drukuj karty nauczycieli"),
+                               QStringLiteral("Karta dyżurów każdego nauczyciela, strona A4 na osobę")),
+                  [this] { PrintTeacherSheets(this, app_.Doc); });
+    QToolButton* calendar = AddToolButton(
+        panel, ToolFace::Of(QStringLiteral("Kalendarz dyżurów"), QStringLiteral("Dyżury w pliku kalendarza (.ics)")));
     auto* menu = new QMenu(calendar);
     menu->addAction(QStringLiteral("Nauczyciel w kolumnie kursora…"), this, [this] {
         const int teacher = Grid().Kurx() - 1;

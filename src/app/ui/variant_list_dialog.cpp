@@ -2,22 +2,14 @@
 
 #include "app/dokument.h"
 #include "app/ui/help_key.h"
-#include "app/ui/view_window_parts.h"
+#include "app/ui/table_pane.h"
+#include "app/ui/tool_buttons.h"
 #include "app/ui/window_hub.h"
 #include "grid/ui/cell_edi_widget.h"
+#include "platform/input.h"
 #include "platform/qt/qt_text.h"
 
 #include <QHBoxLayout>
-#include <QToolButton>
-#include <QVBoxLayout>
-
-namespace {
-
-constexpr std::uint16_t KeyEnter = 13;
-constexpr std::uint16_t KeyEscape = 27;
-constexpr int LeftButton = 1;
-
-} // namespace
 
 VariantListDialog::VariantListDialog(AppContext& app, QWidget* parent) : QDialog(parent), app_(app)
 {
@@ -28,43 +20,38 @@ VariantListDialog::VariantListDialog(AppContext& app, QWidget* parent) : QDialog
     app_.Hub.Duty.Variants = this;
     resize(460, 360);
 
-    auto* panelWidget = new QWidget(this);
-    auto* panel = new QHBoxLayout(panelWidget);
-    panel->setContentsMargins(4, 2, 4, 2);
-    QToolButton* take = AddFlatButton(*panel, this, QStringLiteral("Wpisz"), QStringLiteral("Wpisz wariant i zamknij"));
-    QToolButton* close = AddFlatButton(*panel, this, QStringLiteral("Zamknij"), QString::fromUtf8("Zamknij nie wpisując wariantu"));
-    panel->addStretch();
-
-    grid_ = PanelOverGrid(*this, panelWidget, Grid());
-
-    connect(take, &QToolButton::clicked, this, &VariantListDialog::TryTake);
-    connect(close, &QToolButton::clicked, this, &QDialog::reject);
+    pane_ = new TablePane(app_, WindowId::VariantList, *this);
+    pane_->ShapePanel(0, QMargins(4, 2, 4, 2));
+    QHBoxLayout& panel = pane_->Panel();
+    AddToolButton(panel, ToolFace::Of(QStringLiteral("Wpisz"), QStringLiteral("Wpisz wariant i zamknij")), [this] { TryTake(); });
+    AddToolButton(panel, ToolFace::Of(QStringLiteral("Zamknij"), QString::fromUtf8("Zamknij nie wpisując wariantu")),
+                  [this] { reject(); });
+    panel.addStretch();
 }
 
-TCellEdi& VariantListDialog::Grid() { return app_.Doc.Okna[WindowId::VariantList].Grid; }
+TCellEdi& VariantListDialog::Grid() { return pane_->Grid(); }
+
+TCellEdiWidget* VariantListDialog::GridWidget() const { return pane_->GridWidget(); }
 
 std::size_t VariantListDialog::Choose(TListaWariantow& list)
 {
     list_ = &list;
     table_.emplace(app_.Doc, list);
+    pane_->Bind(*table_, AppearanceScope{true, false, false, false}, [this](TCellEdi& grid) {
+        grid.OnAkcja = [this](TCellEdi&, int, int, std::uint16_t& key, int button, TShiftState) {
+            if (key == VirtualKey::Return || (key == 0 && button == GridButton::Left)) {
+                key = 0;
+                TryTake();
+            } else if (key == VirtualKey::Escape) {
+                key = 0;
+                reject();
+            }
+        };
+        grid.OnZmianaKomorki = [this](TCellEdi&, int, int) { CursorMoved(); };
+    });
     TCellEdi& grid = Grid();
-    grid_->GridReplaced();
-    table_->Bind(grid);
-    grid.OnAkcja = [this](TCellEdi&, int, int, std::uint16_t& key, int button, TShiftState) {
-        if (key == KeyEnter || (key == 0 && button == LeftButton)) {
-            key = 0;
-            TryTake();
-        } else if (key == KeyEscape) {
-            key = 0;
-            reject();
-        }
-    };
-    grid.OnZmianaKomorki = [this](TCellEdi&, int, int) { CursorMoved(); };
-    grid.OnLeftTopAkcja = [this](TCellEdi& sender, int, TShiftState) {
-        CallSlot(app_.Hub.Grids.ShowForGrid, sender, GridAppearanceFlags{true, false, false, false}, this);
-    };
     grid.UstawKursor(0, 0);
-    grid_->setFocus();
+    GridWidget()->setFocus();
     exec();
     grid.OnAkcja = nullptr;
     grid.OnZmianaKomorki = nullptr;
@@ -82,7 +69,7 @@ void VariantListDialog::CursorMoved()
 {
     const int teacher = table_->CursorTeacher(Grid());
     ShowTeacherInOpenViews(app_.Hub, teacher, list_->Moment, list_->Moment);
-    grid_->setFocus();
+    GridWidget()->setFocus();
 }
 
 void VariantListDialog::reject()

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class TablePane;
 class TCellEdi;
 class TCellEdiWidget;
 
@@ -23,7 +24,7 @@ public:
 
     std::size_t Choose(TListaWariantow& list) override;
 
-    TCellEdiWidget* GridWidget() const { return grid_; }
+    TCellEdiWidget* GridWidget() const;
 
     void reject() override;
 
@@ -35,5 +36,5 @@ private:
     AppContext& app_;
     TListaWariantow* list_ = nullptr;
     std::optional<VariantListTable> table_;
-    TCellEdiWidget* grid_ = nullptr;
+    TablePane* pane_ = nullptr;
 };

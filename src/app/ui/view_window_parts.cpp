@@ -2,35 +2,8 @@
 
 #include "grid/ui/cell_edi_widget.h"
 
-#include <QBoxLayout>
-
-#include <algorithm>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QToolButton>
-#include <QVBoxLayout>
-
-QToolButton* AddFlatButton(QBoxLayout& panel, QWidget* owner, const QString& face, const QString& hint)
-{
-    auto* button = new QToolButton(owner);
-    button->setText(face);
-    button->setToolTip(hint);
-    button->setAutoRaise(true);
-    button->setMinimumSize(std::max(28, button->sizeHint().width()), 28);
-    panel.addWidget(button);
-    return button;
-}
-
-TCellEdiWidget* PanelOverGrid(QWidget& owner, QWidget* panel, TCellEdi& grid)
-{
-    auto* widget = new TCellEdiWidget(grid, &owner);
-    auto* layout = new QVBoxLayout(&owner);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(panel);
-    layout->addWidget(widget, 1);
-    return widget;
-}
 
 void MakeFollowingView(QWidget& view)
 {

@@ -1,24 +1,15 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
 
 #include <functional>
 
-class QBoxLayout;
 class QKeyEvent;
-class TCellEdi;
-class QToolButton;
 class QWidget;
 class TCellEdiWidget;
 
-// Pieces of the windows that show one table under a small top panel.
+// Pieces of the windows that show a table.
 
-// A flat 28 x 28 toolbar button with a short face and its hint.
-QToolButton* AddFlatButton(QBoxLayout& panel, QWidget* owner, const QString& face, const QString& hint);
-// Lays `owner` out as `panel` over a grid widget hosting `grid`, which
-// fills the rest.
-TCellEdiWidget* PanelOverGrid(QWidget& owner, QWidget* panel, TCellEdi& grid);
 // Views stay above the other windows and show without taking the focus from
 // the window that opened them.
 void MakeFollowingView(QWidget& view);

@@ -12,17 +12,48 @@
 
 #include <algorithm>
 
-WindowHub::WindowHub()
-{
-    Grids.ShowPreview = [this](TCellEdi& grid, const std::string& title, QWidget*) {
-        GridDialogs().Preview().ShowPreview(grid, title);
-    };
-    Grids.ShowForGrid = [this](TCellEdi& grid, GridAppearanceFlags flags, QWidget*) {
-        GridDialogs().Appearance().ShowForGrid(grid, flags);
-    };
-}
+namespace {
+
+// The shared dialogs have no parent of their own: while one is shown for a
+// window it is that window's child, so it opens over it and stays above it.
+class ShownOver {
+public:
+    ShownOver(QDialog& dialog, QWidget* parent) : dialog_(dialog)
+    {
+        if (parent)
+            dialog_.setParent(parent->window(), dialog_.windowFlags());
+    }
+    ~ShownOver()
+    {
+        if (dialog_.parentWidget())
+            dialog_.setParent(nullptr, dialog_.windowFlags());
+    }
+    ShownOver(const ShownOver&) = delete;
+    ShownOver& operator=(const ShownOver&) = delete;
+
+private:
+    QDialog& dialog_;
+};
+
+} // namespace
+
+WindowHub::WindowHub() = default;
 
 WindowHub::~WindowHub() = default;
+
+std::string WindowHub::ShowPreview(TCellEdi& grid, const std::string& title, QWidget* parent)
+{
+    Tffdruk& preview = GridDialogs().Preview();
+    ShownOver over(preview, parent);
+    return preview.ShowPreview(grid, title);
+}
+
+void WindowHub::ShowAppearance(TCellEdi& grid, const AppearanceScope& scope, QWidget* parent)
+{
+    Tffopcje& appearance = GridDialogs().Appearance();
+    ShownOver over(appearance, parent);
+    appearance.ShowForGrid(grid, scope);
+}
 
 TableDialogs& WindowHub::GridDialogs()
 {

@@ -2,8 +2,9 @@
 
 #include "app/tables/mini_edi.h"
 #include "app/ui/duty_links.h"
-#include "app/ui/grid_dialog_links.h"
 #include "app/window_state.h"
+#include "grid/ui/appearance_dialog.h"
+#include "model/wektor.h"
 
 #include <QPointer>
 #include <QString>
@@ -12,16 +13,18 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class KordatWindow;
 class QPrinter;
 class TableDialogs;
+class TCellEdi;
 
-// The one place where windows reach each other. The main window creates every
-// window and registers those that keep a state record in the plan file; a
-// window that needs another asks the hub, and no window includes another
-// window's header.
+// The one place where windows reach each other. KordatApp creates every
+// window once; each registers itself under its window-state record when it is
+// created and fills the slots it serves. A window that needs another asks the
+// hub, and no window includes another window's header.
 class WindowHub {
 public:
     WindowHub();
@@ -52,11 +55,12 @@ public:
 
     // The duty plan window, its lists and the views that follow it.
     DutyLinks Duty;
-    // The print preview and the table appearance dialog.
-    GridDialogLinks Grids;
     // "Zapisz" of a table window: saves the plan under its current name (the
     // plan-file module fills it).
     std::function<void()> SavePlan;
+    // The room picker: edits an area's `rooms` in place; false when the user
+    // cancelled (the room picker fills it).
+    std::function<bool(TUCharWektor& rooms)> PickRooms;
 
     // Shows (or refreshes) the duty plan window.
     void ShowDutyPlan() { CallSlot(Duty.ShowDutyPlan); }
@@ -80,11 +84,18 @@ public:
     std::function<QString()> TimetableFileName;
     std::function<QString()> PlanFileName;
 
+    // The print preview of `grid` under `title` (Windows-1250), modal over
+    // `parent`'s window; returns the title as the user left it, for the
+    // window to offer next time.
+    std::string ShowPreview(TCellEdi& grid, const std::string& title, QWidget* parent);
+    // The table appearance dialog for `grid`, modal over `parent`'s window.
+    void ShowAppearance(TCellEdi& grid, const AppearanceScope& scope, QWidget* parent);
+
     // The printer every table prints on: the one chosen in "Ustawienia
     // drukarki", at first the system's default (a PDF file without one).
     QPrinter& Printer();
     // The print preview and the appearance dialog every table shares, on
-    // Printer(); made on first use. The Grids slots open them.
+    // Printer(); made on first use.
     TableDialogs& GridDialogs();
     // Told once when the dialogs are made (the application adds F1 help).
     std::function<void(TableDialogs&)> GridDialogsMade;

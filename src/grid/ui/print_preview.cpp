@@ -275,9 +275,7 @@ Tffdruk::~Tffdruk() { AbortJob(); }
 std::string Tffdruk::ShowPreview(TCellEdi& grid, const std::string& title)
 {
     grid_ = &grid;
-    // A title typed for this table before in the run wins over the window's.
-    const auto typed = titles_.find(&grid);
-    edit1_->setText(typed != titles_.end() ? typed->second : ToQString(title));
+    edit1_->setText(ToQString(title));
     orientation_->setEnabled(!job_);
     {
         const QSignalBlocker block(orientation_);
@@ -296,7 +294,6 @@ std::string Tffdruk::ShowPreview(TCellEdi& grid, const std::string& title)
     } catch (const std::exception&) {
         Failed();
     }
-    titles_[&grid] = edit1_->text();
     grid_ = nullptr;
     return FromQString(edit1_->text());
 }
@@ -400,6 +397,7 @@ void Tffdruk::RenderPreview()
 
 bool Tffdruk::StartJob()
 {
+    failure_.clear();
     // Without a printer (or with PDF chosen but no file named) the pages go
     // to a PDF file the user names now.
     if (printer_.outputFormat() == QPrinter::PdfFormat && printer_.outputFileName().isEmpty()) {
@@ -425,6 +423,7 @@ void Tffdruk::EndJob()
     if (!job_)
         return;
     const bool ok = job_->End();
+    failure_ = job_->Problem();
     job_.reset();
     if (askedPdfName_)
         printer_.setOutputFileName(QString());
@@ -458,6 +457,11 @@ void Tffdruk::Failed()
         }
         ClearSheetImage();
     }
+    // The cause of a PDF that could not be written (no space, the file-size
+    // limit, a read-only file) follows the message.
+    if (!failure_.empty())
+        panel4_->setText(FailedText + QStringLiteral(" ") + QString::fromStdString(failure_));
+    failure_.clear();
 }
 
 void Tffdruk::Print()

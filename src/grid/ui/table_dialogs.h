@@ -10,10 +10,10 @@ class Tffdruk;
 
 // The one print preview and the one appearance dialog that every table
 // window shares, on the run's printer. The desktop program's window hub owns
-// one (made on first use, after the application object) and hands the
-// dialogs to the windows through its GridDialogLinks slots:
-//     Grids.ShowPreview(grid, title, this)    -> Preview().ShowPreview(grid, title)
-//     Grids.ShowForGrid(grid, flags, this)    -> Appearance().ShowForGrid(grid, flags)
+// one (made on first use, after the application object) and shows the
+// dialogs for the windows:
+//     Hub.ShowPreview(grid, title, this)      -> Preview().ShowPreview(grid, title)
+//     Hub.ShowAppearance(grid, scope, this)   -> Appearance().ShowForGrid(grid, scope)
 // and the main window's "&Ustawienia drukarki" calls SetupPrinter, so the
 // printer chosen there is the one every preview prints on.
 class TableDialogs {
