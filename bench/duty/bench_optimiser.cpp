@@ -1,14 +1,18 @@
 #include "app/dokument.h"
 #include "duty/assignment.h"
+#include "duty/limit_advisor.h"
 #include "duty/optimiser.h"
 #include "duty/selection_walk.h"
 #include "model/indices.h"
 #include "model/plan_kind.h"
 
 #include "bench_plan.h"
+#include "schoolgen/duty_generator.h"
+#include "schoolgen/school_generator.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -28,6 +32,35 @@ const BenchPlan& SamplePlan()
 const BenchPlan& LargePlan()
 {
     static const BenchPlan plan = LargeBenchPlan();
+    return plan;
+}
+
+// The largest school the benchmarks take from kordat-gen: 250 teachers, 120
+// classes over six days of ten lessons, 102 areas, normal limits and an
+// empty table (6,120 cells, 18 of them banned), as
+//   kordat-gen --teachers 250 --classes 120 --areas 102 --days 6 --hours 10
+//              --filled-days 0 --seed 2024
+const BenchPlan& LargestPlan()
+{
+    static const BenchPlan plan = [] {
+        SchoolSize size = SchoolSize::Standard();
+        const SchoolSize sample = size;
+        size.Teachers = 250;
+        size.Classes = 120;
+        size.Rooms = std::min(251, size.Classes + std::max(14, size.Classes * 7 / 8));
+        size.Areas = 102;
+        size.Days = 6;
+        size.MinHours = size.MaxHours = 10;
+        size.PartTimers = size.Teachers * sample.PartTimers / sample.Teachers;
+        size.WithoutLessons = size.Teachers * sample.WithoutLessons / sample.Teachers;
+        BenchPlan p;
+        p.School = GenerateSchool(2024, size);
+        DutyShape shape;
+        shape.Areas = size.Areas;
+        shape.FilledDays = 0;
+        GenerateDutyData(2024, p.School, p.Duty, shape);
+        return p;
+    }();
     return plan;
 }
 
@@ -75,6 +108,31 @@ void Optimise(benchmark::State& state, const BenchPlan& p, bool weakToo)
     state.counters["strength"] = result.Strength.Value;
     state.counters["optimal"] = result.Optimal() ? 1 : 0;
     state.counters["gap"] = std::max({result.Filled.Gap(), result.MaxShare.Gap(), result.Strength.Gap()});
+    const auto stage = [&result](OptimiserStage s) { return result.StageSeconds[static_cast<std::size_t>(s)]; };
+    state.counters["build_s"] = result.StageSeconds[0];
+    state.counters["cells_s"] = stage(OptimiserStage::Cells);
+    state.counters["fairness_s"] = stage(OptimiserStage::Fairness);
+    state.counters["strength_s"] = stage(OptimiserStage::Strength);
+}
+
+// The limits advisor over the whole table.
+void Advise(benchmark::State& state, const BenchPlan& p, bool weakToo)
+{
+    AdvisorSettings settings;
+    settings.WeakToo = weakToo;
+    settings.Seconds = 60;
+    LimitAdvice advice;
+    for (auto _ : state) {
+        RectangleWalk walk = WholeTable(p);
+        advice = AdviseLimits(p.School, p.Duty, walk, settings);
+        benchmark::DoNotOptimize(advice.Entries.data());
+    }
+    state.counters["open"] = advice.OpenCells;
+    state.counters["covered_now"] = advice.CoveredNow.Value;
+    state.counters["covered"] = advice.Covered.Value;
+    state.counters["teachers_raised"] = advice.Teachers.Value;
+    state.counters["extra_minutes"] = advice.ExtraMinutes.Value;
+    state.counters["optimal"] = advice.Optimal() ? 1 : 0;
 }
 
 void BM_OptimiseSample(benchmark::State& state)
@@ -94,6 +152,24 @@ void BM_OptimiseLarge(benchmark::State& state)
     Optimise(state, LargePlan(), false);
 }
 BENCHMARK(BM_OptimiseLarge)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_OptimiseLargestWeakToo(benchmark::State& state)
+{
+    Optimise(state, LargestPlan(), true);
+}
+BENCHMARK(BM_OptimiseLargestWeakToo)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_AdviseSample(benchmark::State& state)
+{
+    Advise(state, SamplePlan(), false);
+}
+BENCHMARK(BM_AdviseSample)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_AdviseLargestWeakToo(benchmark::State& state)
+{
+    Advise(state, LargestPlan(), true);
+}
+BENCHMARK(BM_AdviseLargestWeakToo)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -2,7 +2,10 @@
 // as the information window shows it: the shipped information text, and
 // hostile inputs of one megabyte (deep nesting, a formatting change every
 // character, escapes and paragraphs only, one endless word), which must stay
-// linear in their size.
+// linear in their size; and the information files that froze the window
+// before what reaches the layout was bounded (a hanging indent with tabs,
+// letters at the largest size, a line of dashes), read and laid out at a
+// full-screen width.
 
 #include "app/ui/rtf_reader.h"
 
@@ -58,6 +61,37 @@ BENCHMARK(EscapesOnly)->Unit(benchmark::kMillisecond);
 
 void EndlessWord(benchmark::State& state) { Read(state, Repeated("aaaa")); }
 BENCHMARK(EndlessWord)->Unit(benchmark::kMillisecond);
+
+QByteArray Sized(QByteArray out, const QByteArray& unit, qsizetype size)
+{
+    while (out.size() < size)
+        out += unit;
+    return out + "\\par}";
+}
+
+void ReadWide(benchmark::State& state, const QByteArray& rtf)
+{
+    for (auto _ : state) {
+        QTextDocument doc;
+        ReadRtf(rtf, doc);
+        doc.setTextWidth(1840);
+        benchmark::DoNotOptimize(doc.size());
+    }
+    state.SetBytesProcessed(state.iterations() * rtf.size());
+}
+
+// Argument: kilobytes.
+void HangingIndentWithTabs(benchmark::State& state)
+{
+    ReadWide(state, Sized("{\\rtf1\\ansi\\pard\\li1440\\fi-1440 ", "Pozycja\\tab Opis\\tab ", state.range(0) * 1024));
+}
+BENCHMARK(HangingIndentWithTabs)->Arg(25)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void LargestLetters(benchmark::State& state) { ReadWide(state, Sized("{\\rtf1 ", "\\fs400 W\\par ", 160 * 1024)); }
+BENCHMARK(LargestLetters)->Unit(benchmark::kMillisecond);
+
+void TwoMegabytesOfDashes(benchmark::State& state) { ReadWide(state, Sized("{\\rtf1 ", QByteArray(4096, '-'), 2 * Megabyte)); }
+BENCHMARK(TwoMegabytesOfDashes)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -6,6 +6,9 @@
 #include "model/plan_writer.h"
 #include "model/safe_file.h"
 
+#include <cerrno>
+#include <new>
+
 namespace {
 
 PlanFileReaders ReadersFor(TDokument& doc, const TRect& desktop)
@@ -64,13 +67,16 @@ std::vector<std::uint8_t> TDokument::SaveBytes() const
 
 bool TDokument::SavePlanFile(const std::string& fileName)
 {
-    bool ok = false;
+    FileWriteResult saved;
     try {
-        ok = WriteFileSafely(fileName, SaveBytes());
+        saved = WriteFileSafely(fileName, SaveBytes());
+    } catch (const std::bad_alloc&) {
+        saved = RecordFileWriteResult({FileWriteResult::Problem::System, ENOMEM});
     } catch (...) {
-        ok = false; // a plan too large for the format, or no memory
+        // A plan too large for the format.
+        saved = RecordFileWriteResult({FileWriteResult::Problem::System, EOVERFLOW});
     }
-    if (!ok) {
+    if (!saved) {
         ReportError(ErrorCode::WriteFailed);
         return false;
     }

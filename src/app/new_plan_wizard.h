@@ -2,10 +2,16 @@
 
 #include "duty/new_plan.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class TDokument;
+
+// How asking for a timetable file and reading it ended.
+enum class TimetableOpen : std::uint8_t { Read, Cancelled, Failed };
 
 // The steps of the new-plan wizard on the document, apart from its window:
 // "Wskaż" reads a timetable file over the school and offers the rescue,
@@ -16,17 +22,21 @@ class TDokument;
 // the duty data as "Zapisz" would with the boxes as they stand, without
 // saving, and marks the plan modified: every window then finds one moment
 // and one duty row per slot of the new week, and the close question
-// protects the result.
+// protects the result. When no timetable was read (the dialog cancelled, the
+// file unreadable) closing leaves the plan exactly as it was.
+//
+// "Wskaż" pressed again before a rebuild reads the new file over the old
+// week's data as kept at the first press, so any number of presses gives
+// what one press with the last file gives.
 class NewPlanWizard {
 public:
     // A new run: nothing offered, nothing created. The boxes are cleared.
     void Start();
 
     // "Wskaż": `openTimetable` asks for a timetable file and reads it over
-    // the school (true also when the user cancelled the dialog). On success
-    // the rescue is offered and the run has created a plan. Returns what
-    // `openTimetable` returned.
-    bool Indicate(TDokument& doc, const std::function<bool()>& openTimetable);
+    // the school. On success the rescue is offered and the run has created a
+    // plan. Returns whether a timetable was read.
+    bool Indicate(TDokument& doc, const std::function<TimetableOpen()>& openTimetable);
 
     // "Zapisz": the duty data rebuilt from the ticked boxes, then
     // `savePlanAs` asks for a file name and saves. Returns whether the plan
@@ -47,8 +57,13 @@ private:
     void Rebuild(TDokument& doc);
 
     NewPlanRebuild rebuild_;
-    // A timetable was read and no save has followed it.
+    // A timetable was read and no rebuild has followed it.
     bool unsaved_ = false;
+    // What a read changes of the old week's data before the rebuild: the
+    // teachers' limits (a shorter timetable drops teachers, and their
+    // limits with them) and the offer, as they were at the first read.
+    std::vector<std::pair<std::int32_t, std::int32_t>> oldLimits_;
+    RescueOffer oldOffer_;
 };
 
 // The warning the wizard shows before "Zapisz" when its rescue by position

@@ -174,7 +174,7 @@ fs::path RecoverySlot::CopyPath() const { return folder_ / (id_ + CopySuffix); }
 
 bool RecoverySlot::Write(const RecoveryCopy& copy) const
 {
-    return Usable() && WriteFileSafely(CopyPath().string(), EncodeRecoveryCopy(copy));
+    return Usable() && WriteFileSafely(CopyPath().string(), EncodeRecoveryCopy(copy)).Ok();
 }
 
 void RecoverySlot::Discard() const

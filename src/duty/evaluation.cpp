@@ -63,6 +63,7 @@ void EvaluateCell(const TSzkola& school, const TDyzurowanie& duty, int area, int
 {
     list.Entries.clear();
     list.Moment = moment;
+    list.Area = area;
     ComputeTeacherLoad(school, duty, load);
     const int current = duty.Dyzury.Get(area, moment);
     const int teachers = CandidateTeacherCount(school);

@@ -142,6 +142,7 @@ void IncrementalEvaluation::Evaluate(int area, int moment, EvaluationMode mode, 
 {
     list.Entries.clear();
     list.Moment = moment;
+    list.Area = area;
     load.DutyCount = dutyCount_;
     load.DutyMinutes = dutyMinutes_;
     load.MaxCount = -1;

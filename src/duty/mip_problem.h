@@ -58,8 +58,15 @@ struct MipSettings {
     bool Preprocess = true;
     // Look for solutions by heuristics besides the branching.
     bool Heuristics = true;
-    // Asked now and then during the search; false stops it.
+    // Asked now and then during the search, the linear solves included;
+    // false stops it.
     std::function<bool(const MipProgress&)> KeepGoing;
+    // A solution to start from (one value per column), or empty. A start
+    // that breaks a row or a bound is ignored.
+    std::vector<double> Start;
+    // The search stops once no solution can be better than the best one by
+    // more than this (in the objective's units); 0 for the proven optimum.
+    double AbsoluteGap = 0;
 };
 
 enum class MipStatus {
@@ -74,8 +81,13 @@ struct MipResult {
     std::vector<double> Values; // one per column when there is a solution
     double Objective = 0;
     double Bound = 0; // the best bound proven; equals Objective when optimal
+    // False when the search was cut before its first linear solve ended:
+    // Bound then proves nothing.
+    bool BoundKnown = false;
 };
 
 // Single-threaded and deterministic: the same problem and settings give the
-// same result unless the time limit or KeepGoing cut the search short.
+// same result unless the time limit or KeepGoing cut the search short. The
+// time limit holds in every part of the search, the first linear solve
+// included.
 MipResult SolveMip(const MipProblem& problem, const MipSettings& settings);

@@ -6,26 +6,44 @@
 #include <CbcEventHandler.hpp>
 #include <CbcModel.hpp>
 #include <CbcSolver.hpp>
+#include <ClpEventHandler.hpp>
+#include <ClpSimplex.hpp>
 #include <CoinMessageHandler.hpp>
 #include <CoinPackedMatrix.hpp>
 #include <OsiClpSolverInterface.hpp>
 
+#include <chrono>
+#include <cmath>
 #include <string>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// What the search's watchers share: the settings, the deadline and whether
+// the search was told to stop.
+struct Watch {
+    const MipSettings* Settings = nullptr;
+    Clock::time_point Deadline;
+    bool Stopped = false; // by KeepGoing
+    bool SimplexCut = false; // a linear solve ended early: what it said proves nothing
+    Clock::time_point LastAsked;
+
+    bool OutOfTime() const { return Clock::now() >= Deadline; }
+};
 
 // Asks KeepGoing at the search's events and stops the search when told to.
 // CBC copies the handler into the models it makes, so it holds only pointers.
 class SearchWatch final : public CbcEventHandler {
 public:
-    SearchWatch(const MipSettings& settings, bool& stopped) : settings_(&settings), stopped_(&stopped) {}
+    explicit SearchWatch(Watch& watch) : watch_(&watch) {}
 
     CbcAction event(CbcEvent whichEvent) override
     {
         // Told to stop once, it is not asked again.
-        if (*stopped_)
+        if (watch_->Stopped || watch_->OutOfTime())
             return stop;
-        if (!settings_->KeepGoing || !model_)
+        if (!watch_->Settings->KeepGoing || !model_)
             return noAction;
         if (whichEvent != node && whichEvent != solution && whichEvent != heuristicSolution && whichEvent != treeStatus)
             return noAction;
@@ -33,19 +51,73 @@ public:
         progress.HasSolution = model_->bestSolution() != nullptr;
         progress.Objective = model_->getObjValue();
         progress.Bound = model_->getBestPossibleObjValue();
-        *stopped_ = !settings_->KeepGoing(progress);
-        return *stopped_ ? stop : noAction;
+        watch_->LastAsked = Clock::now();
+        watch_->Stopped = !watch_->Settings->KeepGoing(progress);
+        return watch_->Stopped ? stop : noAction;
     }
     CbcEventHandler* clone() const override { return new SearchWatch(*this); }
 
 private:
-    const MipSettings* settings_;
-    bool* stopped_;
+    Watch* watch_;
+};
+
+// The same inside every linear solve (the first one of a large program takes
+// seconds): the deadline, and KeepGoing at most every 20 ms.
+class SimplexWatch final : public ClpEventHandler {
+public:
+    explicit SimplexWatch(Watch& watch) : watch_(&watch) {}
+
+    int event(Event whichEvent) override
+    {
+        if (whichEvent != endOfIteration)
+            return -1;
+        if (watch_->Stopped || watch_->OutOfTime()) {
+            watch_->SimplexCut = true;
+            return 0;
+        }
+        const Clock::time_point now = Clock::now();
+        if (watch_->Settings->KeepGoing && now - watch_->LastAsked >= std::chrono::milliseconds(20)) {
+            watch_->LastAsked = now;
+            MipProgress progress; // nothing proven inside a linear solve
+            watch_->Stopped = !watch_->Settings->KeepGoing(progress);
+            if (watch_->Stopped) {
+                watch_->SimplexCut = true;
+                return 0;
+            }
+        }
+        return -1;
+    }
+    ClpEventHandler* clone() const override { return new SimplexWatch(*this); }
+
+private:
+    Watch* watch_;
 };
 
 int NoCallBack(CbcModel*, int)
 {
     return 0;
+}
+
+// Whether the point keeps every bound and row of the problem.
+bool Feasible(const MipProblem& problem, const std::vector<double>& x)
+{
+    if (static_cast<int>(x.size()) != problem.ColumnCount())
+        return false;
+    for (int c = 0; c < problem.ColumnCount(); ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        if (x[i] < problem.ColumnLower()[i] - 1e-6 || x[i] > problem.ColumnUpper()[i] + 1e-6)
+            return false;
+        if (problem.Integer()[i] && std::fabs(x[i] - std::round(x[i])) > 1e-6)
+            return false;
+    }
+    for (int r = 0; r < problem.RowCount(); ++r) {
+        double sum = 0;
+        for (int e = problem.RowStart()[static_cast<std::size_t>(r)]; e < problem.RowStart()[static_cast<std::size_t>(r) + 1]; ++e)
+            sum += problem.Value()[static_cast<std::size_t>(e)] * x[static_cast<std::size_t>(problem.Element()[static_cast<std::size_t>(e)])];
+        if (sum < problem.RowLower()[static_cast<std::size_t>(r)] - 1e-6 || sum > problem.RowUpper()[static_cast<std::size_t>(r)] + 1e-6)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -56,8 +128,16 @@ MipResult SolveMip(const MipProblem& problem, const MipSettings& settings)
     const int columns = problem.ColumnCount();
     if (columns == 0) {
         result.Status = MipStatus::Optimal;
+        result.BoundKnown = true;
         return result;
     }
+    Watch watch;
+    watch.Settings = &settings;
+    const double seconds = settings.Seconds > 0 ? settings.Seconds : 0.0;
+    watch.Deadline = Clock::now() + std::chrono::microseconds(static_cast<long long>(seconds * 1e6));
+    watch.LastAsked = Clock::now();
+    if (watch.OutOfTime())
+        return result;
 
     // CBC takes the rows as a row-ordered sparse matrix.
     const CoinPackedMatrix matrix(false, columns, problem.RowCount(), static_cast<CoinBigIndex>(problem.Element().size()),
@@ -71,36 +151,55 @@ MipResult SolveMip(const MipProblem& problem, const MipSettings& settings)
             solver.setInteger(c);
     }
     solver.messageHandler()->setLogLevel(0);
+    SimplexWatch simplexWatch(watch);
+    solver.getModelPtr()->passInEventHandler(&simplexWatch);
+    solver.getModelPtr()->setMaximumSeconds(seconds);
 
     CbcModel model(solver);
     CbcSolverUsefulData data;
     data.noPrinting_ = true;
     CbcMain0(model, data);
     model.messageHandler()->setLogLevel(0);
-    bool stopped = false;
-    SearchWatch watch(settings, stopped);
-    model.passInEventHandler(&watch);
-    const std::string seconds = std::to_string(settings.Seconds > 0 ? settings.Seconds : 0.0);
-    const char* argv[] = {"kordat", "-log", "0", "-slog", "0", "-threads", "0", "-sec", seconds.c_str(), "-ratioGap", "0",
-        "-allowableGap", "1e-7", "-preprocess", settings.Preprocess ? "on" : "off", "-heuristicsOnOff",
+    SearchWatch searchWatch(watch);
+    model.passInEventHandler(&searchWatch);
+    if (!settings.Start.empty() && Feasible(problem, settings.Start)) {
+        double objective = 0;
+        for (int c = 0; c < columns; ++c)
+            objective += problem.Cost()[static_cast<std::size_t>(c)] * settings.Start[static_cast<std::size_t>(c)];
+        model.setBestSolution(settings.Start.data(), columns, problem.Maximise ? -objective : objective, false);
+    }
+    const std::string secondsText = std::to_string(seconds);
+    const std::string gapText = std::to_string(settings.AbsoluteGap > 1e-7 ? settings.AbsoluteGap : 1e-7);
+    const char* argv[] = {"kordat", "-log", "0", "-slog", "0", "-threads", "0", "-sec", secondsText.c_str(), "-ratioGap",
+        "0", "-allowableGap", gapText.c_str(), "-preprocess", settings.Preprocess ? "on" : "off", "-heuristicsOnOff",
         settings.Heuristics ? "on" : "off", "-solve", "-quit"};
     CbcMain1(static_cast<int>(std::size(argv)), argv, model, NoCallBack, data);
 
+    // A search stopped at an awkward moment may hold a point that is no
+    // solution; it is not given out.
     const double* best = model.bestSolution();
     if (best) {
         result.Values.assign(best, best + columns);
-        result.Objective = model.getObjValue();
+        if (!Feasible(problem, result.Values)) {
+            result.Values.clear();
+            best = nullptr;
+        } else
+            result.Objective = model.getObjValue();
     }
     result.Bound = model.getBestPossibleObjValue();
-    if (model.isProvenInfeasible() && !best)
+    const bool cut = watch.Stopped || watch.SimplexCut;
+    result.BoundKnown = !(watch.SimplexCut && model.getNodeCount() == 0) && std::fabs(result.Bound) < 1e20;
+    if (model.isProvenInfeasible() && !best && !cut)
         result.Status = MipStatus::Infeasible;
     else if (!best)
         result.Status = MipStatus::NoSolution;
-    else if (model.isProvenOptimal())
+    else if (model.isProvenOptimal() && !cut)
         result.Status = MipStatus::Optimal;
     else
         result.Status = MipStatus::Stopped;
-    if (result.Status == MipStatus::Optimal)
+    if (result.Status == MipStatus::Optimal || result.Status == MipStatus::Infeasible) {
         result.Bound = result.Objective;
+        result.BoundKnown = true;
+    }
     return result;
 }

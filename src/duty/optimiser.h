@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -22,9 +23,17 @@ class TSzkola;
 // entered candidates. Each is solved in turn, the earlier ones kept as rows;
 // past the time limit the best plan found is given with the proven bounds.
 
+// The objectives, solved in this order.
+enum class OptimiserStage {
+    Cells = 1, // the most filled cells
+    Kept = 2, // the most preferred entries (only with some given)
+    Fairness = 3, // the smallest largest share of a minutes limit
+    Strength = 4, // the largest total strength
+};
+
 // Where the search is, for a progress indication.
 struct OptimiserProgress {
-    int Stage = 1; // 1 filled cells (then preferred entries), 2 fairness, 3 strength
+    OptimiserStage Stage = OptimiserStage::Cells;
     double Seconds = 0; // since the start
     bool HasSolution = false;
     double Objective = 0; // the stage's objective of the best plan so far
@@ -44,7 +53,7 @@ struct OptimiserSettings {
     // the teachers candidates there): among the plans with the most cells, one
     // with as many of them as possible. A repair that moves few duties.
     std::vector<OptimisedEntry> Preferred;
-    double Seconds = 60; // for all three stages together
+    double Seconds = 60; // for all the stages together
     // Asked now and then during the search; false stops it, and the best plan
     // found so far is the result.
     std::function<bool(const OptimiserProgress&)> Progress;
@@ -52,17 +61,22 @@ struct OptimiserSettings {
 
 // One objective of the result: its value, the best value any plan can reach
 // as far as the search proved it, and whether the value is proven optimal.
+// A stage cut short before its first linear solve ended, or never started,
+// proves no bound: BoundKnown is false and Bound means nothing.
 struct OptimisedObjective {
     double Value = 0;
     double Bound = 0;
+    bool BoundKnown = false;
     bool Proven = false;
-    // |Bound - Value| relative to |Value| (0 when proven; 0 for two zeros).
+    // |Bound - Value| relative to |Value| (0 when proven; 0 for two zeros;
+    // 1 when no bound is known).
     double Gap() const;
 };
 
 enum class OptimiserStatus {
     Done, // the result is the best plan found (see Optimal())
     DataDoesNotFit, // the duty data does not match the week; nothing was done
+    TooLarge, // the program would need more memory than the optimiser allows; nothing was done
 };
 
 struct OptimiserResult {
@@ -76,10 +90,20 @@ struct OptimiserResult {
     OptimisedObjective Strength; // total strength of the entries
     bool StoppedByUser = false;
     double Seconds = 0;
+    // Where the time went: building the program, then each stage (indexed by
+    // OptimiserStage).
+    std::array<double, 5> StageSeconds{};
 
     // Every objective proven optimal.
     bool Optimal() const { return Filled.Proven && Kept.Proven && MaxShare.Proven && Strength.Proven; }
 };
+
+// The most columns the optimiser's largest program (the strength stage's)
+// may have; beyond it the result is TooLarge and a smaller selection is
+// needed, so that the solver's memory stays well within 1 GB. Measured: the
+// 250-teacher, 6,120-cell school with weak candidates stays under 200 MB in
+// all.
+constexpr int LargestOptimisedProgram = 600000;
 
 // Reads the plan only; Apply writes the result.
 OptimiserResult OptimiseDuties(const TSzkola& school, const TDyzurowanie& duty, SelectionWalk& selection,

@@ -13,6 +13,7 @@ class TSzkola;
 struct TListaWariantow {
     std::vector<TPozycjaListy> Entries;
     int Moment = NoSlot; // the moment of the cell, passed on to the teacher views
+    int Area = -1; // the area of the cell, named in the window's caption
     int SortKey = RankKey::Strength; // the key of the last ranking
     bool Cancelled = false; // closed without entering a variant
 

@@ -83,7 +83,7 @@ bool TCellEdi::to_txt_file(const std::string& fileName, int x1, int y1, int x2, 
     if (!OnOczkoToClipboard)
         return false;
     const std::string text = oczka_to_txt(false, x1, y1, x2, y2);
-    return WriteFileSafely(fileName, std::vector<std::uint8_t>(text.begin(), text.end()));
+    return WriteFileSafely(fileName, std::vector<std::uint8_t>(text.begin(), text.end())).Ok();
 }
 
 void TCellEdi::ExportToTxtFile()

@@ -158,8 +158,9 @@ void TCellEdi::kresl_oczko(Canvas& canvas, bool druk, int col, int row, const TR
     } else {
         if (state.Selected) {
             selected = true;
-            const TGridRect& sel = Selection();
-            if (sel.Left == sel.Right && sel.Top == sel.Bottom)
+            // The cursor cell is the moving end of a selection (Shift+arrows,
+            // a drag): the windows follow it, as the commands act on it.
+            if (col == Col() && row == Row())
                 ReportCursorMove(col - 1, row - 1);
         }
         if (OnOczko) {

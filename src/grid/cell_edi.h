@@ -241,8 +241,8 @@ public:
     // the window copies nothing; a header's shown sub-cell texts. Sub-cells
     // and lines are joined by spaces; UTF-8.
     std::string ReadableText(int col, int row);
-    // What the headers say about data cell (col, row): "Pon 8:45-8:55,
-    // Parter" (column header first); UTF-8.
+    // What the fixed cells of grid cell (col, row)'s row and column say, row
+    // first: "Pon 8:45-8:55, Parter" in the duty plan; UTF-8.
     std::string ReadableHeaders(int col, int row);
 
     // ---- Layout records (plan file's window-state block) ----

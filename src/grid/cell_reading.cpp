@@ -37,7 +37,9 @@ std::string TCellEdi::ReadableText(int col, int row)
     if (col < 0 || row < 0 || col >= ColCount() || row >= RowCount())
         return {};
     std::string text;
-    const bool data = col >= FixedCols() && row >= FixedRows();
+    // Grid row and column 0 are the header events' cells; from 1 on every
+    // cell, fixed or not, is a data cell the copy handler knows.
+    const bool data = col >= 1 && row >= 1;
     if (data && OnOczkoToClipboard) {
         std::string copied;
         OnOczkoToClipboard(*this, col - 1, row - 1, copied, nullptr);
@@ -52,9 +54,18 @@ std::string TCellEdi::ReadableText(int col, int row)
 
 std::string TCellEdi::ReadableHeaders(int col, int row)
 {
-    const std::string top = row >= FixedRows() ? ReadableText(col, 0) : std::string();
-    const std::string left = col >= FixedCols() ? ReadableText(0, row) : std::string();
+    // A window may keep titles in fixed data rows and columns (the duty
+    // plan's moments and areas) and leave the header row empty: every fixed
+    // cell of the row and column that says something is read.
+    std::string left;
+    std::string top;
+    if (row >= FixedRows())
+        for (int c = 0; c < FixedCols(); ++c)
+            AppendAsOneLine(left, ReadableText(c, row));
+    if (col >= FixedCols())
+        for (int r = 0; r < FixedRows(); ++r)
+            AppendAsOneLine(top, ReadableText(col, r));
     if (top.empty() || left.empty())
-        return top + left;
-    return top + ", " + left;
+        return left + top;
+    return left + ", " + top;
 }

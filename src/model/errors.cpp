@@ -26,6 +26,12 @@ ErrorReporter* SetErrorReporter(ErrorReporter* reporter)
     return previous;
 }
 
+void ReportErrorDetail(int code, const std::string& detail)
+{
+    if (g_reporter)
+        g_reporter->ShowErrorDetail(code, detail);
+}
+
 void ReportError(int code)
 {
     if (g_reporter)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // Error codes with their fixed messages (UTF-8, each beginning with a space).
@@ -26,7 +27,13 @@ class ErrorReporter {
 public:
     virtual ~ErrorReporter() = default;
     virtual void ShowError(int code) = 0;
+    // The code's message with a second line, UTF-8, that names the file and
+    // the cause; a reporter without room for it shows the message alone.
+    virtual void ShowErrorDetail(int code, const std::string& detail) { ShowError(code); }
 };
+
+// Reports a code with its detail line through the installed reporter.
+void ReportErrorDetail(int code, const std::string& detail);
 
 // Installs the program's reporter; nullptr shows nothing. Returns the previous one.
 ErrorReporter* SetErrorReporter(ErrorReporter* reporter);

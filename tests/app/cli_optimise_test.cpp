@@ -124,3 +124,67 @@ TEST_F(CliOptimiseTest, ReportEndsWithTheFairnessOfTheShares)
 }
 
 } // namespace
+
+namespace {
+
+int CountIn(const std::string& text, const std::string& before)
+{
+    const std::size_t at = text.find(before);
+    return at == std::string::npos ? -1 : std::stoi(text.substr(at + before.size()));
+}
+
+} // namespace
+
+// On the sample: the advice's plan holds the raised limits, and the optimiser
+// on the old table under those limits covers as many cells as the advice.
+TEST_F(CliOptimiseTest, AdviseOnTheSampleRaisesLimitsWithWhichTheOptimiserCoversTheCoverableCells)
+{
+    const std::string sample = (SampleDataFolder() / "Przyklad.krd").string();
+    const std::string out = (folder / "advised.krd").string();
+    const CliRun run = Cli({"advise", sample, "-o", out});
+    ASSERT_EQ(run.status, CliStatus::Ok) << run.err;
+    EXPECT_TRUE(Has(run.out, "Podnieś limity ")) << run.out;
+    EXPECT_TRUE(Has(run.out, "nauczyciel")) << run.out;
+    EXPECT_TRUE(Has(run.out, "propozycja optymalna, udowodniona")) << run.out;
+    const int coverable = CountIn(run.out, "do objęcia przy wyższych limitach: ");
+    const std::size_t total = run.out.find("wzrośnie z ");
+    ASSERT_NE(total, std::string::npos) << run.out;
+    const int covered = CountIn(run.out.substr(total), " do ");
+    ASSERT_GT(coverable, 0);
+    EXPECT_LE(covered, coverable);
+
+    TDokument before, after;
+    ASSERT_TRUE(before.Load(sample, DutyPlanFile, UnboundedDesktop()));
+    ASSERT_TRUE(after.Load(out, DutyPlanFile, UnboundedDesktop()));
+    int raised = 0, filled = 0;
+    for (int t = 0; t < before.Szkola.TeacherCount(); ++t) {
+        const TNaucz& was = before.Szkola.Nauczle[static_cast<std::size_t>(t)];
+        const TNaucz& now = after.Szkola.Nauczle[static_cast<std::size_t>(t)];
+        EXPECT_GE(now.DutyCountLimit, was.DutyCountLimit);
+        EXPECT_GE(now.DutyMinutesLimit, was.DutyMinutesLimit);
+        raised += now.DutyCountLimit != was.DutyCountLimit || now.DutyMinutesLimit != was.DutyMinutesLimit ? 1 : 0;
+    }
+    for (int m = 0; m < before.Dyzurowanie.MomentCount(); ++m) {
+        for (int a = 0; a < before.Dyzurowanie.AreaCount(); ++a)
+            filled += before.Dyzurowanie.Dyzury.Get(a, m) != after.Dyzurowanie.Dyzury.Get(a, m) ? 1 : 0;
+    }
+    EXPECT_GT(raised, 0);
+    EXPECT_EQ(filled, covered);
+
+    // The old table under the new limits, optimised by kordat-cli.
+    TDokument limitsOnly = before;
+    limitsOnly.Szkola = after.Szkola;
+    const std::string limits = WriteFile(folder / "limits.krd", limitsOnly.SaveBytes());
+    const CliRun optimised = Cli({"optimise", limits, "-o", (folder / "opt.krd").string()});
+    ASSERT_EQ(optimised.status, CliStatus::Ok) << optimised.err;
+    EXPECT_EQ(CountIn(optimised.out, "Wypełnione komórki: "), covered) << optimised.out;
+}
+
+TEST_F(CliOptimiseTest, AdviseWithoutOutputChangesNoFileAndRefusesItsInputAsOutput)
+{
+    const CliRun run = Cli({"advise", plan});
+    ASSERT_EQ(run.status, CliStatus::Ok) << run.err;
+    EXPECT_FALSE(Has(run.out, "Zapisano"));
+    const CliRun same = Cli({"advise", plan, "-o", plan});
+    EXPECT_EQ(same.status, CliStatus::Usage);
+}

@@ -122,13 +122,16 @@ TEST_F(ExportTest, EveryTableAsTextHtmlAndASpreadsheetThatShowsItsCells)
         EXPECT_NE(page.find("charset=windows-1250"), std::string::npos);
         EXPECT_NE(page.find("<title>" + table.Title()), std::string::npos);
         EXPECT_NE(page.find(shown.Text), std::string::npos);
+        EXPECT_EQ(page.find(">.....<"), std::string::npos) << "empty cells empty";
 
         const fs::path xlsx = folder / (std::string(c.Name) + ".xlsx");
         ASSERT_EQ(Export(c, xlsx.string()).status, 0);
         // A text, or a number when it reads as one.
         EXPECT_TRUE(ZipMember(xlsx, "xl/sharedStrings.xml").find(XmlEscaped(Cp1250ToUtf8(shown.Text))) !=
                         std::string::npos ||
-                    ZipMember(xlsx, "xl/worksheets/sheet1.xml").find("<v>" + shown.Text + "</v>") != std::string::npos)
+                    ZipMember(xlsx, "xl/worksheets/sheet1.xml")
+                            .find("<v>" + shown.Text.substr(0, shown.Text.find_first_not_of("0123456789")) + "</v>") !=
+                        std::string::npos)
             << shown.Text;
         char fill[32];
         std::snprintf(fill, sizeof fill, "rgb=\"FF%02X%02X%02X\"", RedOf(shown.Colour), GreenOf(shown.Colour),
@@ -300,6 +303,21 @@ TEST_F(ExportTest, SpreadsheetNumbersAreNumbersAndTheSheetPrintsLikeTheExport)
     EXPECT_NE(sheet.find("<oddHeader>"), std::string::npos) << "the title on every page";
     EXPECT_NE(ZipMember(xlsx, "xl/workbook.xml").find("_xlnm.Print_Titles"), std::string::npos)
         << "header rows repeated";
+
+    // "limit (use)" cells of the limits are two columns of numbers.
+    const fs::path limits = folder / "limits.xlsx";
+    ASSERT_EQ(Cli({"export", plan, "--table", "limits", "-o", limits.string()}).status, 0);
+    const std::string limitsSheet = ZipMember(limits, "xl/worksheets/sheet1.xml");
+    std::size_t limitNumbers = 0;
+    for (std::size_t at = limitsSheet.find("<c r="); at != std::string::npos; at = limitsSheet.find("<c r=", at + 1)) {
+        const std::string cell = limitsSheet.substr(at, limitsSheet.find("</c>", at) - at);
+        if (cell.find(" t=") == std::string::npos && cell.find("<v>") != std::string::npos)
+            ++limitNumbers;
+    }
+    EXPECT_GE(limitNumbers, static_cast<std::size_t>(doc.Szkola.TeacherCount()) * 4);
+    const std::string limitTexts = ZipMember(limits, "xl/sharedStrings.xml");
+    for (char digit = '0'; digit <= '9'; ++digit)
+        EXPECT_EQ(limitTexts.find(std::string("<t>") + digit), std::string::npos) << "no number left as text";
 
     // The duty plan has no numbers: its teachers stay texts.
     const fs::path plan2 = folder / "plan.xlsx";

@@ -105,7 +105,9 @@ TEST_F(AreasWindowTest, PickerFiltersAndIncludesRoomsThenEnterAccepts)
     EXPECT_EQ(doc.Ogolne().Modified, 1);
 }
 
-TEST_F(AreasWindowTest, EscapeInThePickerKeepsTheRoomsButMarksThePlan)
+// The rooms stay as they were, so nothing is left to save: Modified follows
+// the plan's data, not the commands that ran.
+TEST_F(AreasWindowTest, EscapeInThePickerKeepsTheRoomsAndLeavesThePlanUnmarked)
 {
     const TUCharWektor rooms = Area(1).Rooms;
     ASSERT_GT(rooms.Size(), 2u);
@@ -117,7 +119,7 @@ TEST_F(AreasWindowTest, EscapeInThePickerKeepsTheRoomsButMarksThePlan)
         QTest::keyClick(picker.ChosenList(), Qt::Key_Escape);
     });
     EXPECT_EQ(Area(1).Rooms, rooms);
-    EXPECT_EQ(doc.Ogolne().Modified, 1);
+    EXPECT_EQ(doc.Ogolne().Modified, 0);
 }
 
 } // namespace

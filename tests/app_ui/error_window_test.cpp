@@ -1,5 +1,9 @@
 #include "app/ui/error_window.h"
 
+#include "app/dokument.h"
+#include "app/ui/plan_files.h"
+#include "model/plan_kind.h"
+
 #include "platform/qt/help_topics.h"
 #include "platform/qt/qt_font.h"
 #include "support/test_paths.h"
@@ -13,7 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -127,4 +134,75 @@ TEST(ErrorWindow, ClosesOnAClickOrACharacterKeyAndCommentsOnTheCodesTopic)
         window.CloseButton()->click();
     });
     EXPECT_TRUE(closed);
+}
+
+namespace {
+
+// Records each report with its detail line ("" for none).
+struct DetailRecorder final : ErrorReporter {
+    std::vector<std::pair<int, std::string>> Reports;
+    void ShowError(int code) override { Reports.emplace_back(code, ""); }
+    void ShowErrorDetail(int code, const std::string& detail) override { Reports.emplace_back(code, detail); }
+};
+
+} // namespace
+
+// A missing file, a file cut short, a timetable opened as a duty plan and a
+// text file all fail with code 1 and its message; the second line names the
+// file and tells the causes apart.
+TEST(ErrorWindow, AFailedReadNamesTheFileAndTheCause)
+{
+    const auto folder = TempFolder("error_window_causes");
+    const std::string sample = (SampleDataFolder() / "Przyklad.krd").string();
+    std::ifstream in(sample, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto write = [&](const char* name, const std::string& content) {
+        std::ofstream(folder / name, std::ios::binary) << content;
+        return (folder / name).string();
+    };
+    struct Case {
+        std::string Path;
+        const char* Cause;
+    };
+    const Case cases[] = {
+        {(folder / "nie-ma.krd").string(), "nie ma takiego pliku"},
+        {write("urwany.krd", bytes.substr(0, bytes.size() / 2)), "plik jest urwany"},
+        {(SampleDataFolder() / "Przyklad.lkt").string(), "to plik planu lekcji, nie planu dyżurów"},
+        {write("tekst.krd", std::string(400, 'x')), "to nie jest plik planu dyżurów ani planu lekcji"},
+        {write("pusty.krd", ""), "plik jest pusty"},
+    };
+    TDokument doc;
+    PlanFiles files(doc, nullptr);
+    for (const Case& c : cases) {
+        DetailRecorder reports;
+        ScopedErrorReporter scope(&reports);
+        EXPECT_FALSE(files.LoadPlanFile(QString::fromStdString(c.Path), DutyPlanFile)) << c.Path;
+        // Every code the load reported, as before; the last, code 1, with the line.
+        ASSERT_FALSE(reports.Reports.empty()) << c.Path;
+        EXPECT_EQ(reports.Reports.back().first, ErrorCode::ReadFailed) << c.Path;
+        const std::string& detail = reports.Reports.back().second;
+        EXPECT_NE(detail.find("„" + c.Path + "”"), std::string::npos) << detail;
+        EXPECT_NE(detail.find(c.Cause), std::string::npos) << detail;
+    }
+
+    // The window shows the message and, under it, the detail.
+    HelpTopics help(KORDAT_DATA_DIR);
+    ErrorWindow window(help);
+    ScopedErrorReporter reporter(&window);
+    QTimer::singleShot(0, &window, [&] {
+        EXPECT_EQ(window.Message(), Message(1));
+        EXPECT_EQ(window.Detail(), QString::fromUtf8("Plik „a.krd”: nie ma takiego pliku"));
+        EXPECT_GT(window.height(), 48);
+        std::filesystem::create_directories(ArtifactsFolder() / "windows");
+        window.grab().save(QString::fromStdString((ArtifactsFolder() / "windows" / "error_window_detail.png").string()));
+        window.CloseButton()->click();
+    });
+    ReportErrorDetail(ErrorCode::ReadFailed, "Plik „a.krd”: nie ma takiego pliku");
+    EXPECT_FALSE(window.isVisible());
+    QTimer::singleShot(0, &window, [&] {
+        EXPECT_TRUE(window.Detail().isEmpty()) << "a plain report has no second line";
+        EXPECT_EQ(window.height(), 48);
+        window.CloseButton()->click();
+    });
+    EMerinError{ErrorCode::WriteFailed};
 }

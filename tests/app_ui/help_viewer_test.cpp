@@ -2,10 +2,13 @@
 #include "app/ui/kordat_window.h"
 #include "app/ui/window_hub.h"
 #include "platform/qt/help_topics.h"
+#include "platform/qt/window_placement.h"
 
 #include "support/test_paths.h"
 
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
@@ -15,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -129,4 +133,30 @@ TEST(HelpViewer, F1InAWindowOpensItsPage)
     help.Browser()->backward();
     EXPECT_EQ(PageOf(help), QStringLiteral("110.html"));
     help.Viewer()->close();
+}
+
+// The help viewer opens beside the window it helps with, not over it; the
+// options dialog and the wizard open centred on the screen (CentreOnScreen).
+TEST(HelpViewer, OpensBesideTheWindowItHelpsWith)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget helped;
+    helped.setGeometry(screen.left() + 10, screen.top() + 10, 200, 150);
+    helped.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&helped));
+    HelpTopics help(KORDAT_DATA_DIR);
+    help.Show(1, &helped);
+    QDialog* viewer = help.Viewer();
+    // A viewer that fits beside the window on this screen.
+    viewer->close();
+    viewer->resize(std::min(300, screen.width() - 260), 200);
+    help.Show(1, &helped);
+    EXPECT_FALSE(viewer->frameGeometry().intersects(helped.frameGeometry()))
+        << viewer->frameGeometry().x() << "," << viewer->frameGeometry().y();
+    viewer->close();
+
+    QDialog dialog;
+    dialog.resize(300, 200);
+    CentreOnScreen(dialog);
+    EXPECT_LE((dialog.frameGeometry().center() - screen.center()).manhattanLength(), 2);
 }

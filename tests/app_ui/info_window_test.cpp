@@ -1,9 +1,12 @@
 #include "app/ui/info_window.h"
+#include "app/ui/rtf_reader.h"
 
 #include "platform/qt/qt_font.h"
 #include "support/test_paths.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -93,5 +96,60 @@ TEST(InfoWindow, EscOrZamknijCloseTheModalWindow)
         EXPECT_TRUE(launcher.ShowInfoWindow(true));
         EXPECT_TRUE(wasModal);
         EXPECT_FALSE(launcher.Window()->isVisible());
+    }
+}
+
+// Information files that froze the program before what reaches Qt's layout
+// was bounded: each now shows, laid out and painted, well within the bound
+// (which is no measure of speed: today's figures are in bench_rtf), cut with
+// the note where it holds more than the window lays out, and Esc closes it.
+TEST(InfoWindow, HostileInformationFilesCannotFreezeTheWindow)
+{
+    const auto sized = [](QByteArray out, const QByteArray& unit, qsizetype size) {
+        while (out.size() < size)
+            out += unit;
+        return out + "\\par}";
+    };
+    struct Case {
+        const char* What;
+        QByteArray Rtf;
+        bool Cut;
+    };
+    const Case cases[] = {
+        {"hanging indent with tabs", sized("{\\rtf1\\ansi\\pard\\li1440\\fi-1440 ", "Pozycja\\tab Opis\\tab ", 100 * 1024),
+         false},
+        {"the largest letters", sized("{\\rtf1 ", "\\fs400 W\\par ", 160 * 1024), true},
+        {"two megabytes of dashes", sized("{\\rtf1 ", QByteArray(4096, '-'), 2 * 1024 * 1024), true},
+    };
+    const std::filesystem::path folder = TempFolder("info-hostile");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        const std::filesystem::path file = folder / "krd2022.rtf";
+        std::ofstream(file, std::ios::binary).write(c.Rtf.constData(), c.Rtf.size());
+        QElapsedTimer clock;
+        clock.start();
+        InfoWindowLauncher launcher(file, nullptr);
+        bool answered = false;
+        QTimer::singleShot(0, [&] {
+            auto* window = dynamic_cast<InfoWindow*>(QApplication::activeModalWidget());
+            ASSERT_NE(window, nullptr);
+            // The whole document laid out and the window painted, as the user sees it.
+            (void)window->Text()->document()->documentLayout()->documentSize();
+            (void)window->grab();
+            answered = true;
+            QTest::keyClick(window->Text(), Qt::Key_Escape);
+        });
+        QTimer::singleShot(60000, [&] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                ADD_FAILURE() << "Esc did not close it";
+                w->close();
+            }
+        });
+        launcher.ShowInfoWindow(true);
+        EXPECT_TRUE(answered);
+        EXPECT_FALSE(launcher.Window()->isVisible());
+        EXPECT_LT(clock.elapsed(), 15000);
+        const QString text = launcher.Window()->Text()->toPlainText();
+        EXPECT_EQ(text.endsWith(QString::fromUtf8(RtfCutNote)), c.Cut);
     }
 }

@@ -1,6 +1,7 @@
 #include "app/ui/kordat_app.h"
 #include "app/ui/kordat_window.h"
 #include "app/ui/main_window.h"
+#include "app/ui/new_plan_dialog.h"
 #include "model/plan_kind.h"
 
 #include "shell_fixture.h"
@@ -10,6 +11,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -77,8 +81,8 @@ TEST(MainWindow, StartsOnTheSampleWithItsTitleMenuAndStatus)
     for (const QToolButton* b : main.findChildren<QToolButton*>())
         if (!b->toolTip().isEmpty())
             hints << b->toolTip();
-    EXPECT_EQ(hints.join(u'|'), QString::fromUtf8("Zapisz|Momenty dyżurowania|Definicje rejonów|Limity dyżurowania|"
-                                                  "Plan dyżurów|Koniec"));
+    EXPECT_EQ(hints.join(u'|'), QString::fromUtf8("Zapisz|Cofnij|Ponów|Momenty dyżurowania|Definicje rejonów|"
+                                                  "Limity dyżurowania|Plan dyżurów|Koniec"));
     SaveWindowPicture(main, "main_window");
 }
 
@@ -250,4 +254,37 @@ TEST(MainWindow, TheInformationTextAtActivationAndOnInfo)
     EXPECT_FALSE(calls.front());
     main.ShowInfo();
     EXPECT_TRUE(calls.back());
+}
+
+// Nowy, "Wskaż" with the file dialog cancelled, Zamknij: the plan, its file
+// name and the data commands stay as they were.
+TEST(MainWindow, NowyClosedWithoutATimetableKeepsThePlanItsFileAndItsCommands)
+{
+    RecordingReporter errors;
+    Shell shell("main_nowy_cancelled");
+    MainWindow& main = shell.app.Main();
+    main.show();
+    ASSERT_TRUE(main.DataCommandsEnabled());
+    ScriptedDialogs dialogs;
+    ScopedDialogs scope(&dialogs);
+    const QString file = main.StatusText();
+    const TDyzurowanie before = shell.app.Doc().Dyzurowanie;
+    dialogs.OpenFiles = {QString()};
+    bool ran = false;
+    QTimer::singleShot(0, [&ran] {
+        auto* wizard = dynamic_cast<NewPlanDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(wizard, nullptr);
+        QTest::mouseClick(wizard->PickButton(), Qt::LeftButton);
+        QTest::mouseClick(wizard->CloseButton(), Qt::LeftButton);
+        ran = true;
+    });
+    main.NewPlan();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(dialogs.FileRequests.size(), 1u);
+    EXPECT_EQ(shell.app.Doc().Dyzurowanie, before);
+    EXPECT_EQ(shell.app.Doc().Ogolne().Modified, 0);
+    EXPECT_EQ(main.StatusText(), file);
+    EXPECT_EQ(main.Files().SaveDialog1FileName, file);
+    EXPECT_TRUE(main.DataCommandsEnabled());
+    EXPECT_TRUE(errors.codes.empty());
 }

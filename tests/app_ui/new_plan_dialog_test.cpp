@@ -3,6 +3,10 @@
 #include "editor_fixture.h"
 #include "model/indices.h"
 #include "model/plan_kind.h"
+#include "model/safe_file.h"
+#include "schoolgen/change_pairs.h"
+#include "schoolgen/sample_files.h"
+#include "schoolgen/school_generator.h"
 #include "support/test_paths.h"
 
 #include <QCheckBox>
@@ -24,10 +28,10 @@ protected:
         hub.OpenPlanFile = [this](int kind) {
             const QString file = CurrentDialogs().OpenFile(nullptr, {});
             if (file.isEmpty())
-                return true;
+                return TimetableOpen::Cancelled;
             if (kind == TimetableFile)
                 timetableName = file;
-            return doc.Load(file.toStdString(), kind, UnboundedDesktop());
+            return doc.Load(file.toStdString(), kind, UnboundedDesktop()) ? TimetableOpen::Read : TimetableOpen::Failed;
         };
         hub.SavePlanFileAs = [this] {
             const QString file = CurrentDialogs().SaveFile(nullptr, {});
@@ -93,6 +97,20 @@ TEST_F(NewPlanDialogTest, ClosingWithoutATimetableReturnsFalse)
     EXPECT_EQ(doc.Dyzurowanie, before);
 }
 
+TEST_F(NewPlanDialogTest, WskazCancelledThenZamknijLeavesThePlanAsItWas)
+{
+    const TDyzurowanie before = doc.Dyzurowanie;
+    doc.Ogolne().Modified = 0;
+    dialogs.OpenFiles.push_back(QString()); // Esc in the file dialog
+    EXPECT_FALSE(Run([&] {
+        QTest::mouseClick(wizard.PickButton(), Qt::LeftButton);
+        EXPECT_FALSE(wizard.SaveButton()->isEnabled());
+        EXPECT_TRUE(wizard.TimetableEdit()->text().isEmpty());
+    }));
+    EXPECT_EQ(doc.Dyzurowanie, before);
+    EXPECT_EQ(doc.Ogolne().Modified, 0);
+}
+
 TEST_F(NewPlanDialogTest, ZapiszRebuildsWithoutTheUntickedAreasAndSaves)
 {
     const std::string saved = (TempFolder("new_plan_dialog") / "nowy.krd").string();
@@ -113,6 +131,30 @@ TEST_F(NewPlanDialogTest, ZapiszRebuildsWithoutTheUntickedAreasAndSaves)
     ASSERT_TRUE(reread.Load(saved, DutyPlanFile, UnboundedDesktop()));
     EXPECT_EQ(reread.Dyzurowanie.AreaCount(), 0);
     EXPECT_EQ(reread.Dyzurowanie.MomentCount(), reread.Szkola.Dni.SlotCount());
+}
+
+TEST_F(NewPlanDialogTest, WarnsBeforeZapiszWhenATeacherAddedFirstShiftsThePositions)
+{
+    const TimetableChange added = TimetableChange::TeacherAdded;
+    const auto file = TempFolder("new_plan_warning") / "nowy.lkt";
+    const std::vector<std::uint8_t> bytes
+        = TimetableFileOf(ChangeTimetable(GenerateSchool(SampleSchoolSeed, SchoolSize::Standard()), std::span(&added, 1), 1).School);
+    ASSERT_TRUE(WriteFileSafely(file.string(), bytes));
+    dialogs.OpenFiles.push_back(QString::fromStdString(file.string()));
+    dialogs.OpenFiles.push_back(Timetable());
+    Run([&] {
+        EXPECT_TRUE(wizard.PositionWarning()->isHidden());
+        wizard.PickButton()->click();
+        EXPECT_FALSE(wizard.PositionWarning()->isHidden());
+        EXPECT_TRUE(wizard.PositionWarning()->text().contains(QString::fromUtf8("„Aktualizuj plan lekcji”")));
+        EXPECT_GT(wizard.height(), 425);
+        SavePicture(wizard, "new_plan_warning");
+        // The sample's own timetable pressed next: the wizard reads it over
+        // the plan as it was before the first press, whose names it matches,
+        // so no warning stays from the shifted file.
+        wizard.PickButton()->click();
+        EXPECT_TRUE(wizard.PositionWarning()->isHidden());
+    });
 }
 
 } // namespace

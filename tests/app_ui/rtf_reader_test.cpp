@@ -1,6 +1,7 @@
 #include "app/ui/rtf_reader.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
 #include <QFile>
 #include <QTextLayout>
 #include <QTextBlock>
@@ -231,5 +232,72 @@ TEST(RtfReader, MutatedInputsNeverCrashOrHang)
         QTextDocument doc;
         ReadRtf(input, doc);
         ASSERT_LE(doc.characterCount(), input.size() + input.size() / 500 + 1) << "round " << round;
+    }
+}
+
+// What reaches Qt's layout is bounded: sizes, indents and spacing clamped,
+// tabs past the 32nd of a paragraph are spaces, a paragraph longer than
+// 5,000 characters goes on in a new one, and past the total limits the text
+// ends with the note.
+TEST(RtfReader, WhatReachesTheLayoutIsBounded)
+{
+    QTextDocument doc;
+    EXPECT_TRUE(ReadRtf(R"({\rtf1\li99999\ri99999\fi-99999\sb99999\sa99999\fs400 W\par})", doc));
+    const QTextBlockFormat block = doc.begin().blockFormat();
+    EXPECT_EQ(block.leftMargin(), 384);
+    EXPECT_EQ(block.rightMargin(), 384);
+    EXPECT_EQ(block.textIndent(), -384);
+    EXPECT_EQ(block.topMargin(), 96);
+    EXPECT_EQ(block.bottomMargin(), 96);
+    EXPECT_EQ(FormatOf(doc, QStringLiteral("W"))->fontPointSize(), 72);
+
+    QByteArray tabs = "{\\rtf1 ";
+    for (int i = 0; i < 40; ++i)
+        tabs += "x\\tab ";
+    EXPECT_EQ(Text(tabs + "}").count(u'\t'), 32);
+
+    const QString longParagraph = Text("{\\rtf1 " + QByteArray(12000, '-') + "}");
+    EXPECT_EQ(longParagraph.count(u'\n'), 2); // 5,000 + 5,000 + 2,000
+
+    struct Case {
+        const char* What;
+        QByteArray Rtf;
+    };
+    const auto repeated = [](const QByteArray& unit, int times) {
+        QByteArray out = "{\\rtf1 ";
+        for (int i = 0; i < times; ++i)
+            out += unit;
+        return out + "}";
+    };
+    const Case cut[] = {
+        {"characters", repeated("abcd efgh ", 30000)},
+        {"paragraphs", repeated("a\\par ", 6000)},
+        {"area", repeated("\\fs144 W\\par ", 4000)},
+    };
+    for (const Case& c : cut) {
+        QTextDocument hostile;
+        EXPECT_FALSE(ReadRtf(c.Rtf, hostile)) << c.What;
+        EXPECT_TRUE(hostile.toPlainText().endsWith(QString::fromUtf8(RtfCutNote))) << c.What;
+        EXPECT_LE(hostile.characterCount(), 200'000 + 200) << c.What;
+    }
+    QTextDocument shipped;
+    EXPECT_TRUE(ReadRtf(ShippedText(), shipped));
+}
+
+// Every seed of the RTF fuzzer and every input it ever stopped on is read
+// and laid out as the information window lays it out.
+TEST(RtfReader, FuzzInputsReadAndLayOut)
+{
+    QDir folder(QStringLiteral(KORDAT_FUZZ_RTF));
+    const QStringList files = folder.entryList(QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QTextDocument document;
+        ReadRtf(file.readAll(), document);
+        document.setTextWidth(560);
+        EXPECT_GT(document.documentLayout()->documentSize().height(), 0);
     }
 }

@@ -98,6 +98,30 @@ TEST_F(ViewWindowsTest, AreaAndRoomMicroPlansShowTheirHeadings)
     EXPECT_FALSE(room.isVisible());
 }
 
+// Opened at their stored size, the micro plans grow to show the whole week,
+// every moment title and the whole heading.
+TEST_F(ViewWindowsTest, MicroPlansShowTheWholeWeekTitlesAndHeading)
+{
+    const Duty duty = SomeDuty();
+    for (const MicroPlanKind kind : {MicroPlanKind::WhereOnDuty, MicroPlanKind::TeacherLessons, MicroPlanKind::WhoIsOnDuty}) {
+        MicroPlanWindow& view = Micro(kind);
+        const int mode = NormalMode(kind);
+        const int index = mode == MicroPlanMode::AreaDuties ? duty.Area : duty.Teacher;
+        hub.Duty.ShowMicroPlan[static_cast<std::size_t>(kind)](mode, index, duty.Moment);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        const TCellEdi& grid = doc.Okna[MicroPlanWindowId(kind)].Grid;
+        int gridWidth = 0;
+        for (int c = 0; c < grid.ColCount(); ++c)
+            gridWidth += grid.ColWidth(c) + 1;
+        EXPECT_GE(view.GridWidget()->viewport()->width() + 2, gridWidth) << view.windowTitle().toStdString();
+        QLabel& heading = *view.Heading();
+        EXPECT_GE(heading.width(), heading.fontMetrics().horizontalAdvance(heading.text())) << heading.text().toStdString();
+        EXPECT_GE(grid.SzerInfo(), heading.fontMetrics().horizontalAdvance(QStringLiteral("10:35-10:55")) / 2);
+        SavePicture(view, "micro_plan_fit_" + std::to_string(static_cast<int>(kind)));
+        view.close();
+    }
+}
+
 TEST_F(ViewWindowsTest, WindowsOfAPlanWhoseDutyDataDoesNotFitTheWeekReadNothingOutsideIt)
 {
     // A timetable read without the wizard's rebuild: moments and table short.

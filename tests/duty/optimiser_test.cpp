@@ -148,6 +148,29 @@ TEST(Optimiser, PrefersARunOfDutiesWhenFairnessCannotTell)
     EXPECT_TRUE(result.Optimal());
 }
 
+TEST(Optimiser, KeepsPreferredEntriesInTheirOwnCellsWhereNothingElseTellsTheCellsApart)
+{
+    // Both teachers teach in a third room around moment 1: weak candidates of
+    // strength 0 in both areas, so the two cells form one group. Each is
+    // preferred in the cell the group's order would not give him.
+    TSzkola school = SchoolBuilder({3}).Teachers(2).Classes(2).Rooms(3).Subjects(1)
+                         .Lessons({{0, 0, 2, 0, 0}, {0, 0, 2, 0, 1}, {1, 1, 2, 0, 0}, {1, 1, 2, 0, 1}})
+                         .Build();
+    SetLimits(school, 1, 100);
+    const TDyzurowanie duty = DutyFor(school, {{0}, {1}});
+    CellListWalk walk({{0, 1}, {1, 1}});
+    OptimiserSettings settings;
+    settings.WeakToo = true;
+    settings.Seconds = 600;
+    settings.Preferred = {{1, 1, 0, 0}, {0, 1, 1, 0}};
+    const OptimiserResult result = OptimiseDuties(school, duty, walk, settings);
+    EXPECT_EQ(result.Filled.Value, 2);
+    EXPECT_EQ(At(result, 1, 1), 0);
+    EXPECT_EQ(At(result, 0, 1), 1);
+    EXPECT_EQ(result.Kept.Value, 2);
+    EXPECT_TRUE(result.Optimal());
+}
+
 TEST(Optimiser, ChangesNothingWhenTheDutyDataDoesNotFitTheWeek)
 {
     const TSzkola school = SchoolBuilder({3}).Teachers(1).Build();
@@ -240,8 +263,8 @@ TEST(Optimiser, StoppedFromItsProgressReportItGivesTheValidPlanFoundSoFar)
         settings.WeakToo = true;
         int calls = 0;
         settings.Progress = [&calls](const OptimiserProgress& progress) {
-            EXPECT_GE(progress.Stage, 1);
-            EXPECT_LE(progress.Stage, 3);
+            EXPECT_GE(static_cast<int>(progress.Stage), static_cast<int>(OptimiserStage::Cells));
+            EXPECT_LE(static_cast<int>(progress.Stage), static_cast<int>(OptimiserStage::Strength));
             ++calls;
             return false;
         };

@@ -61,7 +61,9 @@ void RebuildOverTimetable(const std::uint8_t* data, std::size_t size)
     NewPlanWizard wizard;
     wizard.Start();
     const bool read = wizard.Indicate(doc, [&] {
-        return doc.LoadBytes(std::vector<std::uint8_t>(data + 1, data + size), TimetableFile, Desktop);
+        return doc.LoadBytes(std::vector<std::uint8_t>(data + 1, data + size), TimetableFile, Desktop)
+                   ? TimetableOpen::Read
+                   : TimetableOpen::Failed;
     });
     RescueOffer& offer = wizard.Offer();
     RescueBox* boxes[] = {&offer.MomentNames, &offer.Areas, &offer.Limits, &offer.Plan};

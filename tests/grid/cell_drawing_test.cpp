@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using Kind = RecordingCanvas::Kind;
 
 namespace {
@@ -337,7 +339,15 @@ TEST(KreslOczko, SelectedCellsUseCursorColoursAndReportTheMove)
     canvas.Clear();
     events.clear();
     grid.Paint(canvas, {0, 0, 800, 200});
-    EXPECT_EQ(events.size(), 25U) << "a block selection reports nothing";
+    // The cursor cell is the moving end of the block: its move is reported,
+    // so the windows follow the cell the commands act on.
+    EXPECT_EQ(events.size(), 26U);
+    // (The event names the cell the cursor left.)
+    EXPECT_NE(std::find(events.begin(), events.end(), "move 1,0"), events.end()) << ::testing::PrintToString(events);
+    EXPECT_EQ(grid.LastKury(), 1);
+    events.clear();
+    grid.Paint(canvas, {0, 0, 800, 200});
+    EXPECT_EQ(events.size(), 25U) << "reported once";
     EXPECT_EQ(textOf("1,0").Brush, grid.ZaznaczKolor());
     EXPECT_EQ(textOf("1,1").Brush, grid.KursorKolor());
 }

@@ -15,11 +15,11 @@ protected:
     void SetUp() override
     {
         GridWidgetTest::SetUp();
-        grid.OnTopInfo = [](TCellEdi&, int x, TTekstOczka& cell) {
-            cell.SetCellText(0, x == 0 ? "Pon 8:45-8:55" : "Wt\r\n" + std::to_string(x));
-        };
         grid.OnLeftInfo = [](TCellEdi&, int y, TTekstOczka& cell) {
-            cell.SetCellText(0, y == 0 ? "Parter" : "Rejon " + std::to_string(y));
+            cell.SetCellText(0, y == 0 ? "Pon 8:45-8:55" : "Wt\r\n" + std::to_string(y));
+        };
+        grid.OnTopInfo = [](TCellEdi&, int x, TTekstOczka& cell) {
+            cell.SetCellText(0, x == 0 ? "Parter" : "Rejon " + std::to_string(x));
         };
         // Copy gives the teacher's name; the cell itself shows more.
         grid.OnOczkoToClipboard = [](TCellEdi&, int x, int y, std::string& txt, TClipStream*) {
@@ -50,16 +50,16 @@ TEST_F(GridAccessibleTest, ReadsAsATableOfDataCellsWithTheirHeaders)
     ASSERT_NE(c, nullptr);
     ASSERT_EQ(c->columnHeaderCells().size(), 1);
     EXPECT_EQ(c->columnHeaderCells()[0]->role(), QAccessible::ColumnHeader);
-    EXPECT_EQ(c->columnHeaderCells()[0]->text(QAccessible::Name), QStringLiteral("Pon 8:45-8:55"));
-    EXPECT_EQ(c->rowHeaderCells()[0]->text(QAccessible::Name), QStringLiteral("Parter"));
+    EXPECT_EQ(c->rowHeaderCells()[0]->text(QAccessible::Name), QStringLiteral("Pon 8:45-8:55"));
+    EXPECT_EQ(c->columnHeaderCells()[0]->text(QAccessible::Name), QStringLiteral("Parter"));
 
     // Windows-1250 becomes Unicode; a header's line break reads as a space.
     QAccessibleInterface* other = t->cellAt(3, 2);
     EXPECT_EQ(other->text(QAccessible::Name), QStringLiteral("Łucja 2,3"));
-    EXPECT_EQ(other->text(QAccessible::Description), QStringLiteral("Wt 2, Rejon 3"));
+    EXPECT_EQ(other->text(QAccessible::Description), QStringLiteral("Wt 3, Rejon 2"));
     EXPECT_EQ(other->tableCellInterface()->rowIndex(), 3);
     EXPECT_EQ(other->tableCellInterface()->columnIndex(), 2);
-    EXPECT_EQ(t->columnDescription(2), QStringLiteral("Wt 2"));
+    EXPECT_EQ(t->rowDescription(3), QStringLiteral("Wt 3"));
 
     // Children run row by row over the whole grid, headers first.
     EXPECT_EQ(table->childCount(), 7 * 41);
@@ -108,4 +108,32 @@ TEST_F(GridAccessibleTest, CellsOutsideAShrunkGridTurnInvalid)
     EXPECT_FALSE(last->isValid());
     EXPECT_EQ(last->text(QAccessible::Name), QString());
     EXPECT_EQ(table->tableInterface()->cellAt(39, 5), nullptr);
+}
+
+// The duty plan keeps its titles in a fixed data row and column and leaves
+// the header row and column empty: those titles are the headers.
+TEST_F(GridAccessibleTest, TitlesInFixedDataCellsAreTheHeaders)
+{
+    grid.OnLeftInfo = nullptr;
+    grid.OnTopInfo = nullptr;
+    grid.SetFixedCols(2);
+    grid.SetFixedRows(2);
+    grid.OnOczkoToClipboard = [](TCellEdi&, int x, int y, std::string& txt, TClipStream*) {
+        txt = x == 0 ? "Pon " + std::to_string(y) : y == 0 ? "Rejon " + std::to_string(x) : "N" + std::to_string(x * 100 + y);
+    };
+    QAccessibleTableInterface* t = table->tableInterface();
+    EXPECT_EQ(t->rowCount(), 39);
+    EXPECT_EQ(t->columnCount(), 5);
+    QAccessibleInterface* cell = t->cellAt(0, 0);
+    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("N101"));
+    EXPECT_EQ(cell->text(QAccessible::Description), QStringLiteral("Pon 1, Rejon 1"));
+    ASSERT_EQ(cell->tableCellInterface()->columnHeaderCells().size(), 1);
+    EXPECT_EQ(cell->tableCellInterface()->columnHeaderCells()[0]->role(), QAccessible::ColumnHeader);
+    EXPECT_EQ(cell->tableCellInterface()->rowHeaderCells()[0]->text(QAccessible::Name), QStringLiteral("Pon 1"));
+    EXPECT_EQ(cell->tableCellInterface()->rowIndex(), 0);
+    EXPECT_EQ(t->columnDescription(2), QStringLiteral("Rejon 3"));
+
+    ASSERT_TRUE(t->selectColumn(2));
+    EXPECT_EQ(grid.Selection(), (TGridRect{4, 2, 4, 40}));
+    EXPECT_EQ(t->selectedColumns(), QList<int>{2});
 }

@@ -5,6 +5,7 @@
 #include "grid/ui/print_preview.h"
 #include "platform/qt/qt_color.h"
 #include "platform/qt/qt_font.h"
+#include "model/safe_file.h"
 #include "platform/qt/qt_printer.h"
 
 #include "support/pdf_probe.h"
@@ -15,6 +16,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
@@ -23,6 +26,9 @@
 #include <QTest>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/resource.h>
 #include <memory>
 #include <string>
 
@@ -273,6 +279,30 @@ TEST_F(PreviewTest, OptionsAbandonAnOpenJobAndRefitTheBoxToTheNewPage)
     });
 }
 
+// Once the printer set-up has named a PDF file, a later print never writes
+// over it unasked: the user names the file, a free name beside it proposed.
+TEST_F(PreviewTest, APdfFromAnEarlierPrintIsNeverWrittenOverUnasked)
+{
+    TCellEdi grid;
+    MakeTable(grid, "A", 5);
+    Show(grid, "Pierwszy", [&] { preview->Print(); });
+    ASSERT_EQ(PdfTitle(pdf), QStringLiteral("Pierwszy"));
+    EXPECT_TRUE(dialogs.FileRequests.empty()) << "a new file is written without a question";
+
+    const std::string second = (std::filesystem::path(pdf).parent_path() / "wydruk-2.pdf").string();
+    dialogs.SaveFiles = {QString(), QString::fromStdString(second)};
+    Show(grid, "Drugi", [&] {
+        preview->Print(); // cancelled: nothing printed
+        EXPECT_FALSE(preview->JobOpen());
+        preview->Print();
+    });
+    ASSERT_EQ(dialogs.FileRequests.size(), 2u);
+    EXPECT_EQ(dialogs.FileRequests[0].StartPath, QString::fromStdString(second)) << "a free name is proposed";
+    EXPECT_EQ(PdfTitle(pdf), QStringLiteral("Pierwszy")) << "the earlier PDF is untouched";
+    EXPECT_EQ(PdfTitle(second), QStringLiteral("Drugi"));
+    EXPECT_EQ(printer.outputFileName(), QString::fromStdString(pdf)) << "the set-up's name stays for the next print";
+}
+
 TEST_F(PreviewTest, WithoutAFileNameThePdfIsNamedWhenPrinting)
 {
     printer.setOutputFileName(QString());
@@ -289,4 +319,71 @@ TEST_F(PreviewTest, WithoutAFileNameThePdfIsNamedWhenPrinting)
     EXPECT_EQ(PdfTitle(chosen), QStringLiteral("Plan"));
     // The next print asks again rather than writing over the file.
     EXPECT_TRUE(printer.outputFileName().isEmpty());
+}
+
+TEST_F(PreviewTest, FitOrientationAndRepeatedHeadersChangeThePagesAtOnce)
+{
+    TCellEdi grid;
+    MakeTable(grid, "B", 300);
+    Show(grid, "Plan", [&] {
+        EXPECT_FALSE(preview->GridLabels().isChecked()) << "a printed table has no use for A, B, 1, 2";
+        EXPECT_FALSE(preview->RepeatHeaders().isChecked()) << "the old layout stays the default";
+        const int asStored = preview->PageCount();
+        ASSERT_GT(asStored, 3);
+        preview->Fit().setCurrentIndex(2); // the whole table on one page
+        EXPECT_EQ(preview->PageCount(), 1);
+        EXPECT_EQ(preview->PageCountLabel().text(), QStringLiteral("1 strona"));
+        preview->Fit().setCurrentIndex(0);
+        EXPECT_EQ(preview->PageCount(), asStored);
+        // Landscape: a wider, lower box and more pages of rows.
+        preview->Orientation().setCurrentIndex(1);
+        EXPECT_GT(preview->SheetImage().width(), preview->SheetImage().height());
+        EXPECT_GT(preview->PageCount(), asStored);
+        preview->RepeatHeaders().setChecked(true);
+        preview->ShowNextPage();
+        std::filesystem::create_directories(ArtifactsFolder() / "windows");
+        preview->grab().save(
+            QString::fromStdString((ArtifactsFolder() / "windows" / "print_preview_landscape.png").string()));
+        QTest::keyClick(preview.get(), Qt::Key_Return);
+    });
+    // Page 2 has the column titles too; no page has the grid's row numbers
+    // (the left header column is the grid's own and is left out).
+    const QStringList pages = PdfText(pdf).split(QChar(u'\f'), Qt::SkipEmptyParts);
+    ASSERT_GE(pages.size(), 2);
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Rejon 1")));
+    for (const QString& page : pages)
+        EXPECT_FALSE(page.contains(QRegularExpression(QStringLiteral("(^|\\n)\\s*\\d+\\s+B "))));
+    printer.setPageOrientation(QPageLayout::Portrait);
+}
+
+// A PDF cut short (here by the file-size limit) is never left in place of
+// the old file: the print fails, says why, and the old file stays.
+TEST_F(PreviewTest, APdfCutShortLeavesTheOldFileAndSaysWhy)
+{
+    IgnoreFileSizeLimitSignal();
+    const std::string old = "stary plik";
+    {
+        std::ofstream out(pdf, std::ios::binary);
+        out << old;
+    }
+    // The file exists: the user is asked and chooses to write over it.
+    dialogs.SaveFiles = {QString::fromStdString(pdf)};
+    TCellEdi grid;
+    MakeTable(grid, "A", 60);
+    Show(grid, "A", [&] {
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit tight = saved;
+        tight.rlim_cur = 4096;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+        preview->Print();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        EXPECT_FALSE(preview->JobOpen());
+        EXPECT_TRUE(preview->Status().text().contains(QStringLiteral("limit rozmiaru pliku")))
+            << preview->Status().text().toStdString();
+    });
+    std::ifstream in(pdf, std::ios::binary);
+    const std::string now{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(now, old);
+    EXPECT_EQ(printer.outputFileName(), QString::fromStdString(pdf));
 }

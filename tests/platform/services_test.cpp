@@ -20,6 +20,7 @@
 #include <QCursor>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QPushButton>
 #include <QMessageBox>
@@ -172,6 +173,56 @@ TEST(FontDialog, KeepsTheStoredFaceAndColourAndLimitsTheSize)
     buttons->button(QDialogButtonBox::Apply)->click();
     EXPECT_EQ(applied, 1);
     EXPECT_EQ(buttons->button(QDialogButtonBox::Apply)->text(), QStringLiteral("&Zastosuj"));
+}
+
+// On a face whose styles include "Oblique" (DejaVu Sans) the dialog opens on
+// the record's own weight and slant, so OK without a change changes nothing;
+// its size list offers what the record holds, 6 to 20.
+TEST(FontDialog, OpensOnTheRecordsWeightAndSlantAndOffersSixToTwenty)
+{
+    QStringList sizes;
+    for (int size = FontDialog::MinSize; size <= FontDialog::MaxSize; ++size)
+        sizes << QString::number(size);
+    for (const char* face : {"DejaVu Sans", "DejaVu Serif"}) {
+        if (!QFontDatabase::families().contains(QString::fromLatin1(face)))
+            continue;
+        for (const bool bold : {false, true}) {
+            for (const bool italic : {false, true}) {
+                TFont initial;
+                initial.Name = face;
+                initial.Size = 11;
+                initial.Bold = bold;
+                initial.Italic = italic;
+                FontDialog dialog(initial);
+                const TFont chosen = dialog.ChosenFont();
+                const std::string what = std::string(face) + (bold ? " bold" : "") + (italic ? " italic" : "");
+                EXPECT_EQ(chosen.Bold, bold) << what;
+                EXPECT_EQ(chosen.Italic, italic) << what;
+                EXPECT_EQ(chosen.Size, 11) << what;
+                EXPECT_EQ(chosen.Name, face) << what;
+                EXPECT_EQ(dialog.OfferedSizes(), sizes) << what;
+            }
+        }
+    }
+}
+
+// "Ustawienia drukarki" prints nothing: its button says that it keeps the settings.
+TEST(QtDialogs, PrinterSetUpsButtonSaysWhatItDoes)
+{
+    QtDialogs dialogs;
+    QPrinter printer;
+    QString okText;
+    QTimer::singleShot(0, [&okText] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        for (QDialogButtonBox* box : modal->findChildren<QDialogButtonBox*>())
+            if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
+                okText = ok->text();
+        static_cast<QDialog*>(modal)->reject();
+    });
+    EXPECT_FALSE(dialogs.SetupPrinter(nullptr, printer));
+    EXPECT_EQ(okText, SetupPrinterAcceptText());
+    EXPECT_FALSE(okText.contains(QStringLiteral("Wydrukuj")));
 }
 
 TEST(HelpTopics, TheProgramHasAPageForEveryWindowAndErrorCode)

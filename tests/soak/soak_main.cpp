@@ -200,6 +200,7 @@ void ExpectSurvives(std::uint64_t seed, const std::string& mode, const std::stri
 TEST(Soak, AFixedSeedRunKeepsThePlanWhole)
 {
     const std::uint64_t seed = EnvNumber("KORDAT_SOAK_SEED", 20261213);
+    // 20,000 actions in make test (under a minute); make soak runs longer.
     const std::uint64_t steps = EnvNumber("KORDAT_SOAK_STEPS", 20000);
     ExpectSurvives(seed, "--run", std::to_string(steps));
 }

@@ -92,18 +92,19 @@ TEST(DutyOptimiserTable, SummaryNamesTheFilledCellsAndTheProofOrTheGap)
         OptimiserResult r;
         r.OpenCells = open;
         r.Entries.resize(static_cast<std::size_t>(filled));
-        r.Filled = {double(filled), double(filled), true};
-        r.MaxShare = {0.5, 0.5, true};
-        r.Strength = {30, 30, true};
+        r.Filled = {double(filled), double(filled), true, true};
+        r.Kept = {0, 0, true, true};
+        r.MaxShare = {0.5, 0.5, true, true};
+        r.Strength = {30, 30, true, true};
         r.StoppedByUser = stopped;
         r.Seconds = 0.44;
         return r;
     };
     OptimiserResult optimal = result(12, 9, false);
     OptimiserResult stopped = result(12, 8, true);
-    stopped.Filled = {8, 10, false};
+    stopped.Filled = {8, 10, true, false};
     OptimiserResult timedOut = result(12, 9, false);
-    timedOut.MaxShare = {0.5, 0.4, false};
+    timedOut.MaxShare = {0.5, 0.4, true, false};
     timedOut.Strength.Proven = false;
     timedOut.Seconds = 60;
 
@@ -117,6 +118,23 @@ TEST(DutyOptimiserTable, SummaryNamesTheFilledCellsAndTheProofOrTheGap)
     };
     for (const auto& [r, text] : cases)
         EXPECT_EQ(Cp1250ToUtf8(OptimiserSummary(r)), text);
+}
+
+TEST(DutyOptimiserTable, ProgressShowsPositiveFiguresInEveryStage)
+{
+    const std::vector<std::pair<OptimiserProgress, std::string>> cases = {
+        {{OptimiserStage::Cells, 3.7, true, -554, -554}, "Etap 1 z 3: jak najwięcej wypełnionych komórek\nCzas: 3 s\n"
+                                     "Najlepszy plan: 554 komórek, granica 554"},
+        {{OptimiserStage::Cells, 0, false, 0, -600}, "Etap 1 z 3: jak najwięcej wypełnionych komórek\nCzas: 0 s"},
+        {{OptimiserStage::Fairness, 12, true, 0.75, 0.5}, "Etap 2 z 3: jak najmniejszy największy udział limitu minut\nCzas: 12 s\n"
+                                   "Największy udział: 75,0%, granica 50,0%"},
+        {{OptimiserStage::Strength, 40, true, -1234, -1250.4}, "Etap 3 z 3: jak największa łączna moc\nCzas: 40 s\n"
+                                        "Łączna moc: 1234, granica 1250"},
+        {{OptimiserStage::Strength, 40, true, 1234, 1250}, "Etap 3 z 3: jak największa łączna moc\nCzas: 40 s\n"
+                                    "Łączna moc: 1234, granica 1250"},
+    };
+    for (const auto& [progress, text] : cases)
+        EXPECT_EQ(Cp1250ToUtf8(OptimiserProgressText(progress)), text);
 }
 
 TEST_F(DutyOptimiserTableTest, DiagnosisOfTheCursorCell)

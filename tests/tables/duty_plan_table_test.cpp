@@ -143,38 +143,39 @@ TEST_F(DutyPlanTableTest, DeleteThatChangesNothingMakesNoStepAndLeavesModified)
 
 TEST_F(DutyPlanTableTest, GridActionsByKeyAndClick)
 {
+    const auto key = [](std::uint16_t code, char32_t typed, TShiftState shift = {}) {
+        return DutyPlanKeyCommandOf(code, shift, typed);
+    };
     // Z bans, Delete deletes, a letter opens the choice list filtered to it.
     grid.UstawKursor(1, 1);
-    std::uint16_t key = 'Z';
-    EXPECT_TRUE(table.Action(grid, 1, 1, key, 0));
+    EXPECT_TRUE(table.RunKey(grid, key('Z', U'z')));
     EXPECT_EQ(Duty().Get(0, 0), EntryBan);
 
     grid.UstawKursor(2, 1);
     Duty().Set(1, 0, 2);
-    key = 46;
-    EXPECT_TRUE(table.Action(grid, 2, 1, key, 0));
+    EXPECT_FALSE(table.RunKey(grid, key('Z', U'z', ssCtrl))) << "Ctrl+Z is no ban";
+    EXPECT_FALSE(table.RunKey(grid, key('Z', U'ż'))) << "ż opens the list filtered to Ż: nobody";
+    EXPECT_EQ(Duty().Get(1, 0), 2);
+    EXPECT_TRUE(table.RunKey(grid, key(46, 0)));
     EXPECT_EQ(Duty().Get(1, 0), E);
 
-    key = 'K';
-    EXPECT_FALSE(table.Action(grid, 2, 1, key, 0)); // no teacher starts with K
+    EXPECT_FALSE(table.RunKey(grid, key('K', U'k'))); // no teacher starts with K
     ASSERT_EQ(choices.Filters.size(), 0u);
-    key = 'I';
-    EXPECT_TRUE(table.Action(grid, 2, 1, key, 0));
-    EXPECT_EQ(key, 0);
+    EXPECT_TRUE(table.RunKey(grid, key('I', U'i')));
     EXPECT_EQ(choices.Filters.back(), "I");
     EXPECT_EQ(Duty().Get(1, 0), 0);
 
     // A right click offers every teacher but the one in the cell.
-    key = 0;
+    std::uint16_t none = 0;
     choices.Row = 1;
-    EXPECT_TRUE(table.Action(grid, 2, 1, key, 2));
+    EXPECT_TRUE(table.Action(grid, 2, 1, none, 2));
     EXPECT_EQ(choices.Filters.back(), "");
     EXPECT_EQ(choices.Offered.back(), 3u);
     EXPECT_EQ(Duty().Get(1, 0), 2);
 
     // Nothing happens on a title.
-    key = 'Z';
-    EXPECT_FALSE(table.Action(grid, 0, 1, key, 0));
+    grid.UstawKursor(0, 1);
+    EXPECT_FALSE(table.RunKey(grid, key('Z', U'z')));
 }
 
 TEST_F(DutyPlanTableTest, EnterByHandOnATitleOffersAllTeachersAndSkipsBans)

@@ -74,6 +74,40 @@ TEST_F(LimitsFixture, ALimitCannotGoBelowTheLoadHeld)
     EXPECT_EQ(Teacher(1).DutyMinutesLimit, 200);
 }
 
+// A teacher whose load grew past his limit (three allowed, four held; three
+// minutes allowed, 60 held) is not trapped: every edit that raises the limit is taken,
+// every one that lowers it further is refused.
+TEST_F(LimitsFixture, ALimitBelowTheLoadCanAlwaysBeRaised)
+{
+    struct Step {
+        const char* What;
+        int Column;
+        int Button; // 0: type Key
+        char Key;
+        std::int32_t Expected;
+    };
+    Teacher(0).DutyMinutesLimit = 3;
+    const Step steps[] = {
+        {"right click lowers", 1, 2, 0, 3},
+        {"Delete lowers to 0", 1, 0, '~', 3},
+        {"Backspace lowers to 0", 1, 0, '\b', 3},
+        {"left click raises to 4", 1, 1, 0, 4},
+        {"minutes: left click raises by 10", 2, 1, 0, 13},
+        {"minutes: a digit raises", 2, 0, '5', 135},
+        {"minutes: Backspace lowers below the load", 2, 0, '\b', 135},
+    };
+    Teacher(0).DutyCountLimit = 3;
+    for (const Step& step : steps) {
+        g.Select(step.Column, 0, step.Column, 0);
+        if (step.Button)
+            g.Click(step.Button);
+        else
+            g.Type(step.Key);
+        const std::int32_t got = step.Column == 1 ? Teacher(0).DutyCountLimit : Teacher(0).DutyMinutesLimit;
+        EXPECT_EQ(got, step.Expected) << step.What;
+    }
+}
+
 TEST_F(LimitsFixture, AnEditGivesTheNewValueToEverySelectedTeacher)
 {
     Teacher(1).DutyCountLimit = 0;

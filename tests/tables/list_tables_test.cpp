@@ -1,5 +1,8 @@
 #include "app/tables/choice_list_table.h"
 #include "app/tables/variant_list_table.h"
+#include "app/tables/view_cells.h"
+#include "duty/evaluation.h"
+#include "duty/teacher_load.h"
 
 #include "model/cp1250.h"
 #include "tables_fixture.h"
@@ -75,6 +78,19 @@ TEST(VariantListTable, RowsOnStatusColoursAndTheSortColumnMarked)
     EXPECT_EQ(Paint(grid, 1, 0, 120, 14).Triangles, 1);
     grid.SetKury(1);
     EXPECT_EQ(table.CursorTeacher(grid), 1);
+}
+
+// With several cells selected the lists come one after another: each
+// caption names its cell's area and moment.
+TEST(VariantListTable, CaptionNamesTheCellsAreaAndMoment)
+{
+    TDokument doc = SmallPlan();
+    TListaWariantow list;
+    VariantListTable table(doc, list);
+    EXPECT_EQ(Cp1250ToUtf8(table.Caption()), "Lista wariantów") << "no cell yet";
+    TeacherLoad load;
+    EvaluateCell(doc.Szkola, doc.Dyzurowanie, 1, 4, EvaluationMode::List, list, load);
+    EXPECT_EQ(Cp1250ToUtf8(table.Caption()), "Lista wariantów – R1, " + Cp1250ToUtf8(MomentTitle(doc.Szkola, doc.Dyzurowanie, 4)));
 }
 
 } // namespace

@@ -156,7 +156,10 @@ TEST_F(MicroPlanTest, PlanWhoseMomentsAndTableDoNotMatchTheWeekReadsNothingOutsi
     }
 }
 
-TEST_F(MicroPlanTest, InvalidIndexKeepsTheLastHeadingAndShowsEmptyCells)
+// Nothing of an earlier subject stays: an invalid index shows no heading,
+// and Update takes the same subject anew from the changed plan or, cleared
+// (another plan), forgets it.
+TEST_F(MicroPlanTest, InvalidIndexOrAClearedViewShowsNothingOfTheLastSubject)
 {
     MicroPlanTable plan(doc, MicroPlanKind::RoomLessons);
     plan.Bind(grid);
@@ -164,9 +167,18 @@ TEST_F(MicroPlanTest, InvalidIndexKeepsTheLastHeadingAndShowsEmptyCells)
     EXPECT_EQ(plan.Heading(), "S2 ");
     EXPECT_EQ(Shown(grid, 1, 1).Text, "Nazwisko1 Imie1");
     plan.Show(grid, MicroPlanMode::RoomLessons, 7, 10000, nullptr);
-    EXPECT_EQ(plan.Heading(), "S2 ");
+    EXPECT_EQ(plan.Heading(), "");
     EXPECT_EQ(Shown(grid, 1, 1).Text, "");
     EXPECT_EQ(Shown(grid, 0, 3).Text, ".....");
+
+    plan.Show(grid, MicroPlanMode::RoomLessons, 2, 10000, nullptr);
+    doc.Szkola.Sale[2].Name = "Nowa";
+    plan.Update(grid, nullptr);
+    EXPECT_EQ(plan.Heading(), "Nowa ");
+    EXPECT_EQ(Shown(grid, 1, 1).Text, "Nazwisko1 Imie1");
+    plan.Update(grid, nullptr, true);
+    EXPECT_EQ(plan.Heading(), "");
+    EXPECT_EQ(Shown(grid, 1, 1).Text, "");
 }
 
 } // namespace

@@ -37,9 +37,15 @@ struct WizardFixture : ::testing::Test {
     TDokument doc = OldPlan();
     NewPlanWizard wizard;
 
+    bool Cancel()
+    {
+        return wizard.Indicate(doc, [] { return TimetableOpen::Cancelled; });
+    }
     bool Read(const std::vector<std::uint8_t>& bytes)
     {
-        return wizard.Indicate(doc, [&] { return doc.LoadBytes(bytes, TimetableFile, UnboundedDesktop()); });
+        return wizard.Indicate(doc, [&] {
+            return doc.LoadBytes(bytes, TimetableFile, UnboundedDesktop()) ? TimetableOpen::Read : TimetableOpen::Failed;
+        });
     }
     const TMoment& Moment(int day, int hour) const
     {
@@ -73,6 +79,16 @@ TEST_F(WizardFixture, ClosingAfterWskazRebuildsForTheNewWeekAndMarksThePlan)
     EXPECT_EQ(Moment(5, 0).Name, "");
     EXPECT_EQ(doc.Dyzurowanie.Dyzury.Get(0, doc.Szkola.Dni.SlotOf(2, 7)), NoIndex);
     EXPECT_EQ(doc.Dyzurowanie.Dyzury.Get(0, doc.Szkola.Dni.SlotOf(2, 6)), 1);
+}
+
+TEST_F(WizardFixture, TheRebuiltPlanCannotBeUndoneOntoTheOldWeek)
+{
+    wizard.Start();
+    ASSERT_TRUE(Read(TimetableFileOf({8, 8, 8, 8, 8, 8})));
+    wizard.Close(doc);
+    EXPECT_FALSE(doc.Undo()) << "the old week's duties would not fit the new timetable";
+    EXPECT_TRUE(DutyDataFits(doc.Szkola, doc.Dyzurowanie));
+    EXPECT_EQ(doc.Ogolne().Modified, 1);
 }
 
 TEST_F(WizardFixture, AFileThatCannotBeReadChangesNothingInTheWizard)
@@ -130,6 +146,79 @@ TEST_F(WizardFixture, ClosingWithoutATimetableChangesNothing)
     EXPECT_FALSE(wizard.Close(doc));
     EXPECT_EQ(doc.Dyzurowanie, before.Dyzurowanie);
     EXPECT_EQ(doc.Ogolne().Modified, 0);
+}
+
+TEST_F(WizardFixture, ACancelledWskazLeavesThePlanExactlyAsItWas)
+{
+    doc.Dyzurowanie.Dyzury.Set(0, 3, EntryBan);
+    const TDokument before = doc;
+    wizard.Start();
+    EXPECT_FALSE(Cancel());
+    EXPECT_FALSE(wizard.CanSave());
+    EXPECT_FALSE(wizard.Close(doc));
+    EXPECT_EQ(doc.Dyzurowanie, before.Dyzurowanie);
+    EXPECT_EQ(doc.Dyzurowanie.Dyzury.Get(0, 3), EntryBan) << "the ban stays";
+    EXPECT_EQ(doc.Ogolne().Modified, 0);
+}
+
+// "Wskaż" pressed several times gives what one press with the last file
+// gives, whatever came before it: a wrong week with fewer teachers, a
+// cancelled dialog, a file that cannot be read.
+TEST(NewPlanWizardPresses, ManyPressesEqualOnePressWithTheLastFile)
+{
+    const auto right = TimetableFileOf({8, 8, 7, 7, 6}, 5, 8);
+    const auto wrong = TimetableFileOf({3, 3}, 2, 2);
+    const std::vector<std::uint8_t> broken{1, 2, 3};
+    const std::vector<std::uint8_t> cancel;
+    const std::vector<std::vector<std::vector<std::uint8_t>>> runs = {
+        {wrong, right}, {right, wrong, right}, {cancel, right}, {broken, right}, {wrong, cancel, right}, {wrong, broken, right},
+    };
+    // The old plan: the sample's week with limits, a ban and a long-break mark.
+    const auto oldPlan = [] {
+        TDokument doc = OldPlan();
+        for (std::size_t t = 0; t < doc.Szkola.Nauczle.Size(); ++t) {
+            doc.Szkola.Nauczle[t].DutyCountLimit = static_cast<std::int32_t>(10 + t);
+            doc.Szkola.Nauczle[t].DutyMinutesLimit = static_cast<std::int32_t>(100 + t);
+        }
+        doc.Dyzurowanie.Dyzury.Set(0, 5, EntryBan);
+        doc.Dyzurowanie.Momenty[4].Minutes = 20;
+        return doc;
+    };
+    const auto press = [](TDokument& doc, NewPlanWizard& wizard, const std::vector<std::uint8_t>& file) {
+        RecordingReporter errors;
+        wizard.Indicate(doc, [&] {
+            if (file.empty())
+                return TimetableOpen::Cancelled;
+            return doc.LoadBytes(file, TimetableFile, UnboundedDesktop()) ? TimetableOpen::Read : TimetableOpen::Failed;
+        });
+    };
+    TDokument once = oldPlan();
+    NewPlanWizard single;
+    single.Start();
+    press(once, single, right);
+    const RescueOffer offer = single.Offer();
+    EXPECT_TRUE(offer.Limits.Ticked && offer.Plan.Ticked && offer.MomentNames.Ticked);
+    ASSERT_TRUE(single.Close(once));
+
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        TDokument doc = oldPlan();
+        NewPlanWizard wizard;
+        wizard.Start();
+        for (const auto& file : runs[r])
+            press(doc, wizard, file);
+        EXPECT_EQ(wizard.Offer().MomentNames.Ticked, offer.MomentNames.Ticked) << "run " << r;
+        EXPECT_EQ(wizard.Offer().Limits.Ticked, offer.Limits.Ticked) << "run " << r;
+        EXPECT_EQ(wizard.Offer().Plan.Ticked, offer.Plan.Ticked) << "run " << r;
+        ASSERT_TRUE(wizard.Close(doc)) << "run " << r;
+        EXPECT_EQ(doc.Dyzurowanie, once.Dyzurowanie) << "run " << r;
+        for (std::size_t t = 0; t < doc.Szkola.Nauczle.Size(); ++t) {
+            EXPECT_EQ(doc.Szkola.Nauczle[t].DutyCountLimit, once.Szkola.Nauczle[t].DutyCountLimit) << "run " << r;
+            EXPECT_EQ(doc.Szkola.Nauczle[t].DutyMinutesLimit, once.Szkola.Nauczle[t].DutyMinutesLimit) << "run " << r;
+        }
+    }
+    EXPECT_EQ(once.Szkola.Nauczle[4].DutyCountLimit, 14);
+    EXPECT_EQ(once.Dyzurowanie.Momenty[4].Minutes, 20);
+    EXPECT_EQ(once.Dyzurowanie.Dyzury.Get(0, 6), 1);
 }
 
 } // namespace

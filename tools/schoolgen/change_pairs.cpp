@@ -20,14 +20,6 @@ ChangedTimetable ChangeTimetable(TSzkola school, std::span<const TimetableChange
     return changed;
 }
 
-std::vector<std::uint8_t> TimetableFileOf(const TSzkola& school)
-{
-    PlanLayout layout;
-    layout.Kind = TimetableFile;
-    layout.Version = SampleTimetableVersion;
-    return WritePlanSectionsFile(school, layout);
-}
-
 namespace {
 
 int Usage()

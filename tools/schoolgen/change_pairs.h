@@ -1,5 +1,6 @@
 #pragma once
 
+#include "schoolgen/sample_files.h"
 #include "schoolgen/timetable_changes.h"
 
 #include "model/szkola.h"
@@ -17,9 +18,6 @@ struct ChangedTimetable {
 
 // The changes applied in the order given, one random stream from `seed`.
 ChangedTimetable ChangeTimetable(TSzkola school, std::span<const TimetableChange> changes, std::uint64_t seed);
-
-// The timetable file (kind 1) of a school, as the sample timetable is written.
-std::vector<std::uint8_t> TimetableFileOf(const TSzkola& school);
 
 // kordat-gen changes [--seed N] [--change NAZWA]... [FOLDER]: writes the
 // sample plan as FOLDER/stary.krd and, for each change (all by default),

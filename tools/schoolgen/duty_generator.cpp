@@ -146,16 +146,32 @@ void BuildAreas(const TSzkola& school, int areaCount, SeededRandom& random, TRej
     }
 }
 
-// About a duty for every four lessons, and a quarter of an hour for each.
-// Staff without lessons (the librarian, the pedagogue) take a few duties too.
-void SetLimits(TSzkola& school, SeededRandom& random)
+// Normally about a duty for every four lessons, and a quarter of an hour for
+// each. Staff without lessons (the librarian, the pedagogue) take a few duties
+// too. Limits stay within what the limits window accepts.
+void SetLimits(TSzkola& school, LimitTightness tightness, SeededRandom& random)
 {
     for (int t = 0; t < school.TeacherCount(); ++t) {
         TNaucz& teacher = school.Nauczle[static_cast<std::size_t>(t)];
         const int lessons = school.TeacherWeeklyHours(t, true);
-        const int count = std::clamp(lessons / 4 + random.Between(1, 3), 1, 100);
+        int count = 0;
+        int minutesEach = 15;
+        switch (tightness) {
+        case LimitTightness::Loose:
+            count = lessons / 3 + random.Between(2, 4);
+            minutesEach = 20;
+            break;
+        case LimitTightness::Normal:
+            count = lessons / 4 + random.Between(1, 3);
+            break;
+        case LimitTightness::Tight:
+            count = lessons / 6 + random.Between(0, 1);
+            minutesEach = 10;
+            break;
+        }
+        count = std::clamp(count, 1, 100);
         teacher.DutyCountLimit = count;
-        teacher.DutyMinutesLimit = std::clamp((count * 15 + 9) / 10 * 10, 0, 200);
+        teacher.DutyMinutesLimit = std::clamp((count * minutesEach + 9) / 10 * 10, 0, 200);
     }
 }
 
@@ -184,12 +200,12 @@ void CloseTheYardAtShortBreaks(TDyzurowanie& duty)
     }
 }
 
-// The first two days, as a user would start: select them, "Wpisz automatycznie".
-void FillFirstDays(TSzkola& school, TDyzurowanie& duty)
+// The first days, as a user would start: select them, "Wpisz automatycznie".
+void FillFirstDays(TSzkola& school, TDyzurowanie& duty, int days)
 {
     const TDni& week = school.Dni;
-    const int lastMoment = week.DayCount() > 2 ? week.SlotOf(2, 0) - 1 : week.SlotCount() - 1;
-    if (duty.AreaCount() == 0 || lastMoment < 0)
+    const int lastMoment = week.DayCount() > days ? week.SlotOf(days, 0) - 1 : week.SlotCount() - 1;
+    if (duty.AreaCount() == 0 || days <= 0 || lastMoment < 0)
         return;
     RectangleWalk selection(0, duty.AreaCount() - 1, 0, lastMoment);
     TeacherLoad load;
@@ -199,17 +215,17 @@ void FillFirstDays(TSzkola& school, TDyzurowanie& duty)
 
 } // namespace
 
-void GenerateDutyData(std::uint64_t seed, TSzkola& school, TDyzurowanie& duty, int areaCount)
+void GenerateDutyData(std::uint64_t seed, TSzkola& school, TDyzurowanie& duty, const DutyShape& shape)
 {
     SeededRandom random(seed ^ DutyStream);
-    const int areas = std::clamp(areaCount, 0, static_cast<int>(TRejony::MaxAreas));
+    const int areas = std::clamp(shape.Areas, 0, static_cast<int>(TRejony::MaxAreas));
     duty = TDyzurowanie{};
     BuildMoments(school.Dni, duty.Momenty);
     BuildAreas(school, areas, random, duty.Rejony);
     duty.Dyzury.Resize(static_cast<std::size_t>(duty.AreaCount()), static_cast<std::size_t>(duty.MomentCount()));
     duty.Dyzury.Fill(NoIndex);
-    SetLimits(school, random);
+    SetLimits(school, shape.Limits, random);
     BanSomeMoments(school, random);
     CloseTheYardAtShortBreaks(duty);
-    FillFirstDays(school, duty);
+    FillFirstDays(school, duty, shape.FilledDays);
 }

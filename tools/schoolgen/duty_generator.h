@@ -12,10 +12,29 @@ class TSzkola;
 // 20 minutes and the two long breaks marked and coloured; `areaCount` areas
 // (the floors, "Boisko", "Szatnia", "Stołówka", ...), each a set of rooms;
 // limits for every teacher by his lessons (a few duties for staff without
-// lessons); a few teachers banned from a few
-// moments; entry banned on the yard at the shortest breaks; and the first two
+// lessons), as tight as the shape asks; a few teachers banned from a few
+// moments; entry banned on the yard at the shortest breaks; and the first
 // days filled by automatic assignment. Sets the teachers' limits and bans in
 // `school` and replaces everything in `duty`; the options keep their defaults.
-// The same seed, school and area count give the same data.
-void GenerateDutyData(std::uint64_t seed, TSzkola& school, TDyzurowanie& duty,
-                      int areaCount = SchoolSize::Standard().Areas);
+// The same seed, school and shape give the same data.
+
+// How much duty the teachers' limits allow, against the normal "a duty for
+// every four lessons, a quarter of an hour each".
+enum class LimitTightness {
+    Loose, // a duty for every three lessons and two to four more, 20 minutes each
+    Normal,
+    Tight, // a duty for every six lessons and at most one more, 10 minutes each
+};
+
+struct DutyShape {
+    int Areas = SchoolSize::Standard().Areas;
+    LimitTightness Limits = LimitTightness::Normal;
+    int FilledDays = 2; // days filled by automatic assignment, from the first
+};
+
+void GenerateDutyData(std::uint64_t seed, TSzkola& school, TDyzurowanie& duty, const DutyShape& shape);
+inline void GenerateDutyData(std::uint64_t seed, TSzkola& school, TDyzurowanie& duty,
+                             int areaCount = SchoolSize::Standard().Areas)
+{
+    GenerateDutyData(seed, school, duty, DutyShape{areaCount});
+}

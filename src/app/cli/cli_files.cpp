@@ -3,10 +3,12 @@
 #include "app/cli/cli.h"
 #include "app/cli/command.h"
 #include "app/dokument.h"
+#include "app/plan_load_failure.h"
 #include "model/errors.h"
 #include "model/plan_file.h"
 #include "model/plan_kind.h"
 #include "model/plan_reader.h"
+#include "model/safe_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -26,68 +28,7 @@ std::string Quoted(const std::string& text)
     return "„" + text + "”";
 }
 
-std::string SystemCause(int error)
-{
-    switch (error) {
-    case ENOENT: return "nie ma takiego pliku";
-    case EACCES:
-    case EPERM: return "brak uprawnień";
-    case EISDIR: return "to folder, nie plik";
-    case ENOTDIR: return "część ścieżki nie jest folderem";
-    case ENAMETOOLONG: return "za długa nazwa";
-    case ELOOP: return "dowiązania symboliczne tworzą pętlę";
-    case EROFS: return "system plików jest tylko do odczytu";
-    case ENOSPC: return "brak miejsca na dysku";
-    default: return "błąd systemu nr " + std::to_string(error);
-    }
-}
-
-// Collects the codes a load or save reports, to describe them in one message.
-class CodeRecorder : public ErrorReporter {
-public:
-    void ShowError(int code) override { Codes.push_back(code); }
-    bool Has(int code) const { return std::find(Codes.begin(), Codes.end(), code) != Codes.end(); }
-    std::vector<int> Codes;
-};
-
-bool LoadsAs(const std::string& path, int kind)
-{
-    CodeRecorder silent;
-    ScopedErrorReporter scope(&silent);
-    TDokument probe;
-    return probe.Load(path, kind, UnboundedDesktop());
-}
-
-// The first bytes of a file, enough for the directory and the version byte.
-std::vector<std::uint8_t> Head(const std::string& path, std::uintmax_t& size)
-{
-    std::error_code ec;
-    size = fs::file_size(path, ec);
-    std::vector<std::uint8_t> bytes(TMerinOdczyt::DirectoryBytes + 1);
-    std::ifstream in(path, std::ios::binary);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
-}
-
-// The directory entries of the sections the loader reads point into the file
-// or say "absent" (-1); text, pictures and other programs' files fail that at
-// once.
-bool LooksLikePlanFile(const std::vector<std::uint8_t>& head, std::uintmax_t size)
-{
-    if (head.size() <= TMerinOdczyt::DirectoryBytes)
-        return false;
-    for (int n : PlanSectionOrder) {
-        const std::size_t at = 4 * static_cast<std::size_t>(n);
-        const std::uint32_t raw = std::uint32_t{head[at]} | std::uint32_t{head[at + 1]} << 8 |
-                                  std::uint32_t{head[at + 2]} << 16 | std::uint32_t{head[at + 3]} << 24;
-        const std::int32_t offset = static_cast<std::int32_t>(raw);
-        if (offset != -1 && (offset <= static_cast<std::int32_t>(TMerinOdczyt::DirectoryBytes) ||
-                             static_cast<std::uintmax_t>(offset) > size))
-            return false;
-    }
-    return true;
-}
+std::string SystemCause(int error) { return SystemErrorCause(error); }
 
 std::string OtherKindHint(int expected)
 {
@@ -99,24 +40,6 @@ std::string OtherKindHint(int expected)
 }
 
 } // namespace
-
-std::optional<std::string> InputFileProblem(const std::string& path)
-{
-    if (path.empty())
-        return "pusta nazwa pliku";
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
-        return SystemCause(errno);
-    if (S_ISDIR(st.st_mode))
-        return "to folder, nie plik";
-    if (!S_ISREG(st.st_mode))
-        return "to nie jest zwykły plik";
-    if (::access(path.c_str(), R_OK) != 0)
-        return errno == EACCES ? "brak uprawnień do odczytu" : SystemCause(errno);
-    if (st.st_size == 0)
-        return "plik jest pusty";
-    return std::nullopt;
-}
 
 std::optional<std::string> OutputFileProblem(const std::string& path)
 {
@@ -136,6 +59,8 @@ std::optional<std::string> OutputFileProblem(const std::string& path)
             return "to folder, nie plik";
         if (!S_ISREG(st.st_mode))
             return "to nie jest zwykły plik (plan zapisuje się tylko do pliku)";
+        if ((st.st_mode & S_IWUSR) == 0)
+            return WriteProblemText({FileWriteResult::Problem::ReadOnlyFile, 0}) + "; nie zastępuję go";
     }
     return std::nullopt;
 }
@@ -165,33 +90,14 @@ bool LoadPlanForCli(TDokument& doc, const std::string& path, int kind, std::ostr
         ReportFileError(err, role, path, *problem, ErrorCode::ReadFailed);
         return false;
     }
-    CodeRecorder codes;
+    ErrorCodeRecorder codes;
     {
         ScopedErrorReporter scope(&codes);
         if (doc.Load(path, kind, UnboundedDesktop()))
             return true;
     }
-
-    std::uintmax_t size = 0;
-    const std::vector<std::uint8_t> head = Head(path, size);
-    if (!LooksLikePlanFile(head, size)) {
-        ReportFileError(err, role, path, "to nie jest plik planu dyżurów ani planu lekcji", ErrorCode::ReadFailed);
-    } else if (codes.Has(ErrorCode::WrongVersion)) {
-        const int version = static_cast<std::int8_t>(head[TMerinOdczyt::DirectoryBytes]);
-        ReportFileError(err, role, path,
-                        "nieznana wersja pliku " + std::to_string(version) + " (czytane są wersje " +
-                            std::to_string(OldestPlanVersion) + "–" + std::to_string(CurrentPlanVersion) + ")",
-                        ErrorCode::WrongVersion);
-    } else if (const int other = kind == DutyPlanFile ? TimetableFile : DutyPlanFile; LoadsAs(path, other)) {
-        ReportFileError(err, role, path, OtherKindHint(kind), ErrorCode::ReadFailed);
-    } else if (codes.Has(ErrorCode::Unknown)) {
-        ReportFileError(err, role, path,
-                        "uszkodzony spis planu lekcji: numer nauczyciela, oddziału, sali lub przedmiotu spoza listy",
-                        ErrorCode::Unknown);
-    } else {
-        ReportFileError(err, role, path, "plik jest uszkodzony: dane urywają się albo są ze sobą sprzeczne",
-                        ErrorCode::ReadFailed);
-    }
+    const PlanLoadFailure failure = DescribePlanLoadFailure(path, kind, codes.Codes);
+    ReportFileError(err, role, path, failure.OtherKind ? OtherKindHint(kind) : failure.Cause, failure.Code);
     return false;
 }
 
@@ -202,11 +108,13 @@ bool SavePlanForCli(TDokument& doc, const std::string& path, std::ostream& err)
         ReportFileError(err, role, path, *problem, ErrorCode::WriteFailed);
         return false;
     }
-    CodeRecorder codes;
+    ErrorCodeRecorder codes;
     ScopedErrorReporter scope(&codes);
     if (doc.SavePlanFile(path))
         return true;
-    ReportFileError(err, role, path, "zapis się nie udał; plik, jeśli był, pozostał bez zmian", ErrorCode::WriteFailed);
+    ReportFileError(err, role, path,
+                    WriteProblemText(LastFileWriteResult()) + "; zapis się nie udał, plik, jeśli był, pozostał bez zmian",
+                    ErrorCode::WriteFailed);
     return false;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/plan_load_failure.h"
+
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -12,9 +14,6 @@ struct OutputArgs;
 // in Polish, and keeps the program's error code in the message
 // ("kordat-cli: plik planu dyżurów „a.krd”: nie ma takiego pliku (błąd 1: …)").
 
-// What stops a file from being read (missing, a folder, not a regular file, no
-// permission, empty); none when it can be opened.
-std::optional<std::string> InputFileProblem(const std::string& path);
 // What stops a file from being written there (no such folder, no permission,
 // the name is a folder or not a regular file); none when it can be tried.
 std::optional<std::string> OutputFileProblem(const std::string& path);

@@ -3,6 +3,7 @@
 #include "app/cli/cli.h"
 
 #include <ostream>
+#include <utility>
 
 CLI::App* AddCommand(CLI::App& app, const char* name, const char* description)
 {
@@ -40,6 +41,8 @@ int FinishOutput(int status, CliStreams& io)
     io.Out.flush();
     if (io.Out)
         return status;
+    if (std::exchange(io.OutFailureTold, true))
+        return CliStatus::FileFailed;
     io.Err << "kordat-cli: nie udało się zapisać wyniku na standardowe wyjście (pełny dysk albo zamknięty potok)\n";
     return CliStatus::FileFailed;
 }

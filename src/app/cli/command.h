@@ -17,6 +17,8 @@ struct CliStreams {
     std::ostream& Err;
     // A person reads Out (a terminal), not a script (a pipe or a file).
     bool OutIsTerminal = false;
+    // The failure to write Out has been told (it is told once per run).
+    bool OutFailureTold = false;
 };
 
 // A parsed command: runs it and returns its exit status (CliStatus).
@@ -65,5 +67,5 @@ int UsageError(std::ostream& err, const std::string& message);
 
 // Ends a command: flushes its results and, when they could not be written
 // (a full disk, a closed pipe), says so and returns FileFailed instead of
-// `status`.
+// `status`. The failure is told once, however many times this is called.
 int FinishOutput(int status, CliStreams& io);

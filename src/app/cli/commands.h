@@ -9,6 +9,7 @@ CliCommand AddNewCommand(CLI::App& app);
 CliCommand AddUpdateCommand(CLI::App& app);
 CliCommand AddFillCommand(CLI::App& app);
 CliCommand AddOptimiseCommand(CLI::App& app);
+CliCommand AddAdviseCommand(CLI::App& app);
 CliCommand AddDiagnoseCommand(CLI::App& app);
 CliCommand AddCandidatesCommand(CLI::App& app);
 CliCommand AddInfoCommand(CLI::App& app);
@@ -17,6 +18,6 @@ CliCommand AddExportCommand(CLI::App& app);
 
 // In the order of the help.
 inline constexpr CommandFactory AllCommands[] = {
-    AddConvertCommand,  AddNewCommand,        AddUpdateCommand, AddFillCommand, AddOptimiseCommand, AddDiagnoseCommand,
-    AddCandidatesCommand, AddInfoCommand,     AddReportCommand, AddExportCommand,
+    AddConvertCommand,  AddNewCommand,        AddUpdateCommand, AddFillCommand, AddOptimiseCommand, AddAdviseCommand,
+    AddDiagnoseCommand, AddCandidatesCommand, AddInfoCommand,   AddReportCommand, AddExportCommand,
 };

@@ -103,9 +103,10 @@ std::string StemOf(const std::string& path) { return std::filesystem::path(path)
 
 bool SaveBytes(const std::string& path, const std::string& text, CliStreams& io)
 {
-    if (WriteFileSafely(path, std::vector<std::uint8_t>(text.begin(), text.end())))
+    const FileWriteResult written = WriteFileSafely(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+    if (written)
         return true;
-    ReportFileError(io.Err, "plik wynikowy", path, "nie udało się zapisać pliku");
+    ReportFileError(io.Err, "plik wynikowy", path, WriteProblemText(written) + "; plik, jeśli był, pozostał bez zmian");
     return false;
 }
 
@@ -360,11 +361,12 @@ int RunExport(const ExportArgs& args, CliStreams& io)
         break;
     }
     if (!bytes) {
-        ReportFileError(io.Err, "plik wynikowy", args.Output.Path, problem);
+        ReportFileError(io.Err, "plik wynikowy", args.Output.Path, problem + "; plik, jeśli był, pozostał bez zmian");
         return CliStatus::FileFailed;
     }
-    if (!WriteFileSafely(args.Output.Path, *bytes)) {
-        ReportFileError(io.Err, "plik wynikowy", args.Output.Path, "nie udało się zapisać pliku");
+    if (const FileWriteResult written = WriteFileSafely(args.Output.Path, *bytes); !written) {
+        ReportFileError(io.Err, "plik wynikowy", args.Output.Path,
+                        WriteProblemText(written) + "; plik, jeśli był, pozostał bez zmian");
         return CliStatus::FileFailed;
     }
     io.Out << "Zapisano tabelę „" << Cp1250ToUtf8(title) << "” do „" << args.Output.Path << "” ("

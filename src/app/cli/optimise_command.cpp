@@ -4,6 +4,7 @@
 #include "app/cli/duty_selection.h"
 #include "app/cli/fairness_report.h"
 #include "app/dokument.h"
+#include "model/cp1250.h"
 #include "duty/optimiser.h"
 #include "duty/selection_walk.h"
 #include "model/text.h"
@@ -53,6 +54,8 @@ std::string ProofText(const OptimisedObjective& o, bool percent)
 {
     if (o.Proven)
         return " — optimum udowodnione";
+    if (!o.BoundKnown)
+        return " — najlepsze znalezione; granica nieznana (za mało czasu na jej udowodnienie)";
     const std::string bound = percent ? PercentText(o.Bound) : DecimalText(o.Bound, 0);
     return " — najlepsze znalezione; granica " + bound + ", luka " + PercentText(o.Gap());
 }
@@ -77,8 +80,14 @@ int RunOptimise(const OptimiseArgs& args, CliStreams& io)
     settings.WeakToo = args.WeakToo;
     settings.Seconds = *seconds;
     const OptimiserResult result = OptimiseDuties(doc.Szkola, doc.Dyzurowanie, walk, settings);
+    if (result.Status == OptimiserStatus::TooLarge) {
+        io.Err << "kordat-cli: zaznaczenie jest za duże do optymalizacji: " << result.Candidates
+               << " par nauczyciel–komórka (najwyżej " << LargestOptimisedProgram
+               << "). Wybierz mniej rejonów albo momentów w --areas/--moments, na przykład jeden dzień naraz.\n";
+        return CliStatus::Usage;
+    }
     if (ApplyOptimisedEntries(doc.Dyzurowanie, result) > 0)
-        doc.Ogolne().Modified = 1;
+        doc.CommitStep(Utf8ToCp1250("Optymalizuj"));
     if (!SavePlanForCli(doc, args.Output.Path, io.Err))
         return CliStatus::FileFailed;
 

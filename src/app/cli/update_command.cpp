@@ -24,9 +24,10 @@ struct UpdateArgs {
 
 bool WriteReport(const std::string& path, const std::string& text, std::ostream& err)
 {
-    if (WriteFileSafely(path, std::vector<std::uint8_t>(text.begin(), text.end())))
+    const FileWriteResult written = WriteFileSafely(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+    if (written)
         return true;
-    ReportFileError(err, "plik raportu", path, "nie udał się zapis");
+    ReportFileError(err, "plik raportu", path, WriteProblemText(written) + "; zapis się nie udał");
     return false;
 }
 

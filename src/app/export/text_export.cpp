@@ -61,7 +61,14 @@ std::string TableHtml(TCellEdi& grid, const std::string& title)
     page += "</title>\r\n</head>\r\n<body>\r\n<h1>";
     AppendHtmlEscaped(page, title);
     page += "</h1>\r\n";
-    grid.to_html(page, true, 0, true, false);
+    std::string table;
+    grid.to_html(table, true, 0, true, false);
+    // A cell the window shows as "....." (or the grid writes as "...") is
+    // empty in an exported page.
+    for (const std::string dots : {">.....<", ">...<"})
+        for (std::size_t at = table.find(dots); at != std::string::npos; at = table.find(dots, at + 2))
+            table.replace(at, dots.size(), "><");
+    page += table;
     page += "</body>\r\n</html>\r\n";
     return page;
 }

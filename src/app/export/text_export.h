@@ -15,5 +15,5 @@ enum class TextEncoding { Utf8, Cp1250 };
 // Returns the file's bytes in the encoding asked for (no byte-order mark).
 std::string TableText(TCellEdi& grid, TextEncoding encoding = TextEncoding::Utf8);
 // A page holding the grid's HTML table (colours, rules between cells) under
-// the title, its Windows-1250 charset declared.
+// the title, its Windows-1250 charset declared; empty cells empty.
 std::string TableHtml(TCellEdi& grid, const std::string& title);

@@ -1,20 +1,52 @@
 #include "app/export/xlsx_export.h"
 
+#include "app/export/file_integrity.h"
 #include "app/export/scratch_file.h"
 #include "grid/cell_edi.h"
 #include "model/cp1250.h"
 
 #include <xlsxwriter.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <string_view>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
+std::string XmlText(const std::string& utf8);
+
 // The height of a line of text in a spreadsheet row at the table's sizes.
 constexpr int LinePixels = 17;
+
+// A character of the sheet's default font, about; a cell's inner room; the
+// widest column the longest text may ask for.
+constexpr int CharPixels = 7;
+constexpr int CellPadding = 5;
+constexpr int MaxColumnPixels = 400;
+
+// The characters (not bytes) of a UTF-8 text's longest line.
+int LongestLineChars(const std::string& utf8)
+{
+    int longest = 0;
+    int chars = 0;
+    for (const char c : utf8) {
+        if (c == '\n') {
+            chars = 0;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            longest = std::max(longest, ++chars);
+        }
+    }
+    return longest;
+}
 
 // The spreadsheet's colour (0xRRGGBB) of a TColor (0x00BBGGRR).
 // The library reads 0 as "no colour" and has its own value for black.
@@ -48,6 +80,8 @@ public:
         if (it != formats_.end())
             return it->second;
         lxw_format* format = workbook_add_format(book_);
+        if (!format)
+            return nullptr;
         format_set_pattern(format, LXW_PATTERN_SOLID);
         format_set_bg_color(format, SheetColour(background));
         format_set_border(format, LXW_BORDER_THIN);
@@ -55,7 +89,7 @@ public:
         format_set_text_wrap(format);
         format_set_align(format, HorizontalAlignment(just));
         format_set_align(format, VerticalAlignment(justVert));
-        format_set_font_name(format, Cp1250ToUtf8(font.Name).c_str());
+        format_set_font_name(format, XmlText(Cp1250ToUtf8(font.Name)).c_str());
         format_set_font_size(format, font.Size > 0 ? font.Size : 10);
         // A system colour (the window text) is black on paper and in a sheet.
         format_set_font_color(format, SheetColour(IsSystemColor(font.Color) ? clBlack : font.Color));
@@ -69,22 +103,54 @@ private:
     std::map<std::tuple<TColor, bool, int, int, std::string, int, TColor>, lxw_format*> formats_;
 };
 
-// A worksheet name: at most 31 characters, none of []:*?/\ .
+// Characters XML cannot hold (every control character but tab and line
+// feed) are dropped: the library writes texts as they come.
+std::string XmlText(const std::string& utf8)
+{
+    std::string text;
+    text.reserve(utf8.size());
+    for (const char c : utf8) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 || c == '\t' || c == '\n')
+            text += c;
+    }
+    return text;
+}
+
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Leading and trailing apostrophes and spaces, which a sheet name cannot
+// begin or end with (the apostrophe quotes sheet names in formulas).
+void TrimSheetName(std::string& name)
+{
+    const auto first = name.find_first_not_of("' ");
+    if (first == std::string::npos) {
+        name.clear();
+        return;
+    }
+    name = name.substr(first, name.find_last_not_of("' ") - first + 1);
+}
+
+// A worksheet name valid for every title: at most 31 characters, none of
+// []:*?/\ nor a control character, no apostrophe at either end, not empty
+// and not the one name spreadsheets keep for themselves.
 std::string SheetName(const std::string& titleUtf8)
 {
     std::string name;
+    for (const char c : XmlText(titleUtf8))
+        name += c == '\t' || c == '\n' || std::string_view("[]:*?/\\").find(c) != std::string_view::npos ? ' ' : c;
+    TrimSheetName(name);
     std::size_t chars = 0;
-    for (std::size_t i = 0; i < titleUtf8.size() && chars < 31; ++i) {
-        const char c = titleUtf8[i];
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++chars;
-        if (chars > 31)
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (!IsContinuation(name[i]) && ++chars > 31) {
+            name.resize(i);
             break;
-        name += std::string("[]:*?/\\").find(c) == std::string::npos ? c : ' ';
+        }
     }
-    while (!name.empty() && (static_cast<unsigned char>(name.back()) & 0xC0) == 0x80 && chars > 31)
-        name.pop_back();
-    return name.empty() || name.find_first_not_of(' ') == std::string::npos ? "Tabela" : name;
+    TrimSheetName(name);
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name.empty() || lower == "history" ? "Tabela" : name;
 }
 
 // The sub-cells' texts, one per line, as UTF-8 with plain line feeds.
@@ -98,7 +164,7 @@ std::string CellText(const TTekstOczka& cell)
             if (c != '\r')
                 text += c;
     }
-    return Cp1250ToUtf8(text);
+    return XmlText(Cp1250ToUtf8(text));
 }
 
 // The number a cell's text reads as: digits with an optional sign and one
@@ -124,6 +190,24 @@ std::optional<double> NumberIn(const std::string& text)
         }
     }
     return std::strtod(plain.c_str(), nullptr);
+}
+
+// "4 (0)" or "5, 60": two numbers in one cell, as the limits show a limit
+// with its use and the statistics a count with its minutes.
+std::optional<std::pair<double, double>> NumberPairIn(const std::string& text)
+{
+    std::optional<double> a;
+    std::optional<double> b;
+    if (const std::size_t open = text.find(" ("); open != std::string::npos && text.back() == ')') {
+        a = NumberIn(text.substr(0, open));
+        b = NumberIn(text.substr(open + 2, text.size() - open - 3));
+    } else if (const std::size_t comma = text.find(", "); comma != std::string::npos) {
+        a = NumberIn(text.substr(0, comma));
+        b = NumberIn(text.substr(comma + 2));
+    }
+    if (a && b)
+        return std::make_pair(*a, *b);
+    return std::nullopt;
 }
 
 // A page header's text: the library reads & as a control code.
@@ -156,13 +240,200 @@ void SetUpPrinting(lxw_worksheet* sheet, TCellEdi& grid, const std::string& titl
         worksheet_fit_to_pages(sheet, 1, 0);
     else if (pages.Fit == PrintFit::Page)
         worksheet_fit_to_pages(sheet, 1, 1);
-    const std::string header = HeaderText(Cp1250ToUtf8(title));
+    const std::string header = HeaderText(XmlText(Cp1250ToUtf8(title)));
     if (header.size() <= 255)
         worksheet_set_header(sheet, header.c_str());
     if (grid.FixedRows() - r0 > 0)
         worksheet_repeat_rows(sheet, 0, static_cast<lxw_row_t>(grid.FixedRows() - r0 - 1));
     if (grid.FixedCols() - c0 > 0)
         worksheet_repeat_columns(sheet, 0, static_cast<lxw_col_t>(grid.FixedCols() - c0 - 1));
+}
+
+// The library prints its own errors (English, "[ERROR]...") on standard
+// error; they are ours to tell, in Polish, so they go nowhere meanwhile.
+class QuietStandardError {
+public:
+    QuietStandardError()
+    {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0)
+            ::dup2(null, STDERR_FILENO);
+        if (null >= 0)
+            ::close(null);
+    }
+    ~QuietStandardError()
+    {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+        }
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+// Every call of the library is checked; the first failure ends the export.
+class WorkbookWriter {
+public:
+    WorkbookWriter(const ScratchFile& scratch, std::string& problem) : problem_(problem)
+    {
+        lxw_workbook_options options{};
+        tmpdir_ = scratch.Folder().string();
+        options.tmpdir = tmpdir_.data();
+        book_ = workbook_new_opt(scratch.Path().c_str(), &options);
+        if (!book_)
+            Fail("nie można utworzyć arkusza");
+    }
+    ~WorkbookWriter()
+    {
+        if (book_)
+            workbook_close(book_); // an abandoned workbook is freed; its file is scratch
+    }
+    WorkbookWriter(const WorkbookWriter&) = delete;
+    WorkbookWriter& operator=(const WorkbookWriter&) = delete;
+
+    lxw_workbook* Book() const { return book_; }
+    bool Ok() const { return book_ && problem_.empty(); }
+    bool Check(lxw_error error, const char* what)
+    {
+        if (error != LXW_NO_ERROR && problem_.empty())
+            Fail(std::string(what) + " (błąd biblioteki arkuszy nr " + std::to_string(error) + ")");
+        return problem_.empty();
+    }
+    template <class T>
+    T* Check(T* made, const char* what)
+    {
+        if (!made && problem_.empty())
+            Fail(what);
+        return made;
+    }
+    // Writes the file; false (with the problem set) on failure.
+    bool Close()
+    {
+        const lxw_error closed = workbook_close(book_);
+        book_ = nullptr;
+        return Check(closed, "nie udało się złożyć pliku arkusza");
+    }
+
+private:
+    void Fail(const std::string& what) { problem_ = what; }
+
+    std::string& problem_;
+    std::string tmpdir_;
+    lxw_workbook* book_ = nullptr;
+};
+
+// The table as the workbook's one sheet; false (the problem set) when the
+// library refuses anything.
+bool WriteSheet(TCellEdi& grid, const std::string& title, const ExportPageOptions& pages, WorkbookWriter& book)
+{
+    lxw_worksheet* sheet = book.Check(workbook_add_worksheet(book.Book(), SheetName(Cp1250ToUtf8(title)).c_str()),
+                                      "arkusz nie przyjął nazwy arkusza");
+    if (!sheet)
+        return false;
+    Formats formats(book.Book());
+
+    // The header row and column go in when the table names them, as in HTML.
+    const int r0 = grid.OnTopInfo ? 0 : 1;
+    const int c0 = grid.OnLeftInfo ? 0 : 1;
+    const TTekstOczka blank; // for a handler that left a cell without sub-cells
+    const auto content = [&](int col, int row) {
+        TTekstOczka cell(row == 0 || col == 0 ? grid.InfoKolor() : grid.OczkoKolor(), grid.DefaultJust(),
+                         grid.DefaultJustVert());
+        grid.RaiseContent(col, row, cell);
+        return cell;
+    };
+    // A data column whose every cell holds two numbers becomes two sheet
+    // columns of numbers, so that both add up; its titles go over both.
+    std::vector<bool> paired(static_cast<std::size_t>(grid.ColCount()), false);
+    for (int col = std::max(c0, grid.FixedCols()); col < grid.ColCount(); ++col) {
+        bool any = false;
+        bool all = true;
+        for (int row = grid.FixedRows(); row < grid.RowCount() && all; ++row) {
+            const std::string text = CellText(content(col, row));
+            if (text.empty() || text == ".....")
+                continue;
+            any = true;
+            all = NumberPairIn(text).has_value();
+        }
+        paired[static_cast<std::size_t>(col)] = any && all;
+    }
+    std::vector<lxw_col_t> sheetColOf(static_cast<std::size_t>(grid.ColCount()), 0);
+    // Columns as wide as on screen, or as their longest line needs.
+    std::vector<int> widths;
+    for (int col = c0; col < grid.ColCount(); ++col) {
+        sheetColOf[static_cast<std::size_t>(col)] = static_cast<lxw_col_t>(widths.size());
+        if (paired[static_cast<std::size_t>(col)]) {
+            widths.push_back(std::max(grid.ColWidth(col) / 2, 40));
+            widths.push_back(std::max(grid.ColWidth(col) / 2, 40));
+        } else {
+            widths.push_back(grid.ColWidth(col));
+        }
+    }
+    for (int row = r0; row < grid.RowCount(); ++row) {
+        const auto sheetRow = static_cast<lxw_row_t>(row - r0);
+        int lines = 1;
+        for (int col = c0; col < grid.ColCount(); ++col) {
+            const bool header = row < grid.FixedRows() || col < grid.FixedCols();
+            const TTekstOczka cell = content(col, row);
+            const TPodoczko& first = cell.Cells.Empty() ? blank.Cells[0] : cell.Cells[0];
+            const TFont& font = row == 0 || col == 0 ? grid.FontInfo() : grid.Font();
+            lxw_format* format = book.Check(formats.Of(first.Color, header, first.Just, first.JustVert, font),
+                                            "brak pamięci na format komórki");
+            if (!format)
+                return false;
+            const std::string text = CellText(cell);
+            const lxw_col_t sheetCol = sheetColOf[static_cast<std::size_t>(col)];
+            if (paired[static_cast<std::size_t>(col)]) {
+                const std::optional<std::pair<double, double>> pair = header ? std::nullopt : NumberPairIn(text);
+                for (lxw_col_t k = 0; k < 2; ++k) {
+                    lxw_error half;
+                    if (pair)
+                        half = worksheet_write_number(sheet, sheetRow, sheetCol + k,
+                                                      k == 0 ? pair->first : pair->second, format);
+                    else if (header && !text.empty())
+                        half = worksheet_write_string(sheet, sheetRow, sheetCol + k, text.c_str(), format);
+                    else
+                        half = worksheet_write_blank(sheet, sheetRow, sheetCol + k, format);
+                    if (!book.Check(half, "arkusz nie przyjął komórki"))
+                        return false;
+                }
+                continue;
+            }
+            lxw_error written = LXW_NO_ERROR;
+            if (text.empty() || text == ".....")
+                written = worksheet_write_blank(sheet, sheetRow, sheetCol, format);
+            else if (const std::optional<double> number = header ? std::nullopt : NumberIn(text))
+                written = worksheet_write_number(sheet, sheetRow, sheetCol, *number, format);
+            else
+                written = worksheet_write_string(sheet, sheetRow, sheetCol, text.c_str(), format);
+            if (!book.Check(written, "arkusz nie przyjął komórki"))
+                return false;
+            lines = std::max(lines, static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1);
+            int& width = widths[sheetCol];
+            width = std::max(width, std::min(LongestLineChars(text) * CharPixels + 2 * CellPadding, MaxColumnPixels));
+        }
+        // A row as high as on screen, or as its lines need in the sheet.
+        const int height = std::max(grid.RowHeight(row), lines * LinePixels);
+        if (!book.Check(worksheet_set_row_pixels(sheet, sheetRow, static_cast<std::uint32_t>(height), nullptr),
+                        "arkusz nie przyjął wysokości wiersza"))
+            return false;
+    }
+    for (std::size_t c = 0; c < widths.size(); ++c)
+        if (!book.Check(worksheet_set_column_pixels(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+                                                    static_cast<std::uint32_t>(widths[c]), nullptr),
+                        "arkusz nie przyjął szerokości kolumny"))
+            return false;
+    SetUpPrinting(sheet, grid, title, pages, r0, c0);
+    worksheet_freeze_panes(sheet, static_cast<lxw_row_t>(std::max(grid.FixedRows() - r0, 0)),
+                           static_cast<lxw_col_t>(std::max(grid.FixedCols() - c0, 0)));
+    return true;
 }
 
 } // namespace
@@ -174,60 +445,29 @@ std::optional<std::vector<std::uint8_t>> TableXlsx(TCellEdi& grid, const std::st
     // the caller saves them safely over the target.
     const ScratchFile scratch(".xlsx");
     if (!scratch.Valid()) {
-        problem = "brak folderu plików tymczasowych";
+        problem = scratch.Problem();
         return std::nullopt;
     }
-    lxw_workbook* book = workbook_new(scratch.Path().c_str());
-    if (!book) {
-        problem = "nie można utworzyć arkusza";
-        return std::nullopt;
-    }
-    lxw_worksheet* sheet = workbook_add_worksheet(book, SheetName(Cp1250ToUtf8(title)).c_str());
-    Formats formats(book);
-
-    // The header row and column go in when the table names them, as in HTML.
-    const int r0 = grid.OnTopInfo ? 0 : 1;
-    const int c0 = grid.OnLeftInfo ? 0 : 1;
-    for (int col = c0; col < grid.ColCount(); ++col)
-        worksheet_set_column_pixels(sheet, static_cast<lxw_col_t>(col - c0), static_cast<lxw_col_t>(col - c0),
-                                    static_cast<std::uint32_t>(grid.ColWidth(col)), nullptr);
-    const TTekstOczka blank; // for a handler that left a cell without sub-cells
-    for (int row = r0; row < grid.RowCount(); ++row) {
-        const auto sheetRow = static_cast<lxw_row_t>(row - r0);
-        int lines = 1;
-        for (int col = c0; col < grid.ColCount(); ++col) {
-            const bool header = row < grid.FixedRows() || col < grid.FixedCols();
-            TTekstOczka cell(row == 0 || col == 0 ? grid.InfoKolor() : grid.OczkoKolor(), grid.DefaultJust(),
-                             grid.DefaultJustVert());
-            grid.RaiseContent(col, row, cell);
-            const TPodoczko& first = cell.Cells.Empty() ? blank.Cells[0] : cell.Cells[0];
-            const TFont& font = row == 0 || col == 0 ? grid.FontInfo() : grid.Font();
-            lxw_format* format = formats.Of(first.Color, header, first.Just, first.JustVert, font);
-            const std::string text = CellText(cell);
-            const auto sheetCol = static_cast<lxw_col_t>(col - c0);
-            if (text.empty() || text == ".....")
-                worksheet_write_blank(sheet, sheetRow, sheetCol, format);
-            else if (const std::optional<double> number = header ? std::nullopt : NumberIn(text))
-                worksheet_write_number(sheet, sheetRow, sheetCol, *number, format);
-            else
-                worksheet_write_string(sheet, sheetRow, sheetCol, text.c_str(), format);
-            lines = std::max(lines, static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1);
+    problem.clear();
+    {
+        const QuietStandardError quiet;
+        WorkbookWriter book(scratch, problem);
+        if (!book.Ok() || !WriteSheet(grid, title, pages, book))
+            return std::nullopt;
+        if (!book.Close()) {
+            problem += ": " + scratch.CutCause(0);
+            return std::nullopt;
         }
-        // A row as high as on screen, or as its lines need in the sheet.
-        const int height = std::max(grid.RowHeight(row), lines * LinePixels);
-        worksheet_set_row_pixels(sheet, sheetRow, static_cast<std::uint32_t>(height), nullptr);
     }
-    SetUpPrinting(sheet, grid, title, pages, r0, c0);
-    worksheet_freeze_panes(sheet, static_cast<lxw_row_t>(std::max(grid.FixedRows() - r0, 0)),
-                           static_cast<lxw_col_t>(std::max(grid.FixedCols() - c0, 0)));
-
-    const lxw_error closed = workbook_close(book);
-    if (closed != LXW_NO_ERROR) {
-        problem = lxw_strerror(closed);
+    auto bytes = scratch.Bytes(problem);
+    if (!bytes)
+        return std::nullopt;
+    // The library does not see its own writes fail: a part cut short by a
+    // full disk or the file-size limit is zipped as if whole.
+    const WorkbookCheck check = CheckWorkbook(*bytes);
+    if (!check.Complete) {
+        problem = "arkusz wyszedł niepełny: " + scratch.CutCause(check.LargestMember);
         return std::nullopt;
     }
-    auto bytes = scratch.Bytes();
-    if (!bytes)
-        problem = "arkusz nie powstał";
     return bytes;
 }

@@ -14,8 +14,9 @@ class TCellEdi;
 // when the table has them) with its sub-cells' texts one per line, the
 // first sub-cell's background, bold header cells, the grid's column widths
 // and row heights, and the fixed rows and columns frozen. A text that reads
-// as a number (minutes, counts, limits, "2,5") is a number; "....." is
-// empty. The sheet prints on A4 as an export does: the orientation of
+// as a number (minutes, counts, limits, "2,5") is a number; a data column
+// whose cells hold two numbers ("4 (0)", "5, 60") is two columns of numbers;
+// "....." is empty. The sheet prints on A4 as an export does: the orientation of
 // `pages` (Auto decided by the table's pages), fitted to the width or the
 // page, the title in the page header and the header rows and columns
 // repeated. Returns the file's bytes, or none with the reason in `problem`.

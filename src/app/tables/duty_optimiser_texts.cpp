@@ -25,12 +25,15 @@ std::string P(const char* utf8) { return Utf8ToCp1250(utf8); }
 // The first objective the search left unproven, named, with its gap.
 std::string GapText(const OptimiserResult& r)
 {
-    const std::array<std::pair<const OptimisedObjective*, const char*>, 3> objectives = {{
+    const std::array<std::pair<const OptimisedObjective*, const char*>, 4> objectives = {{
         {&r.Filled, "wypełnione komórki"},
+        {&r.Kept, "zachowane dyżury"},
         {&r.MaxShare, "największy udział limitu minut"},
         {&r.Strength, "łączna moc"},
     }};
     for (const auto& [objective, name] : objectives) {
+        if (!objective->Proven && !objective->BoundKnown)
+            return P(name) + P(" (granica nieznana)");
         if (!objective->Proven)
             return P(name) + " " + DecimalText(objective->Gap() * 100, 1) + "%";
     }
@@ -54,13 +57,47 @@ constexpr std::array<const char*, ExclusionRule::Count> RuleNames = {
 
 } // namespace
 
+std::string ExclusionRuleName(int rule)
+{
+    return rule >= 0 && rule < ExclusionRule::Count ? P(RuleNames[static_cast<std::size_t>(rule)]) : std::string();
+}
+
+std::string OptimiserProgressText(const OptimiserProgress& p)
+{
+    constexpr std::array<const char*, 3> stages = {
+        "Etap 1 z 3: jak najwięcej wypełnionych komórek",
+        "Etap 2 z 3: jak najmniejszy największy udział limitu minut",
+        "Etap 3 z 3: jak największa łączna moc",
+    };
+    // Keeping preferred entries is the second half of the cells' stage.
+    const int stage = p.Stage == OptimiserStage::Strength ? 3 : p.Stage == OptimiserStage::Fairness ? 2 : 1;
+    std::string text = P(stages[static_cast<std::size_t>(stage - 1)]);
+    text += P("\nCzas: ") + std::to_string(static_cast<long>(p.Seconds)) + " s";
+    if (!p.HasSolution)
+        return text;
+    // The solver may report a maximised figure negated (it minimises); the
+    // cells and the strength are never negative.
+    const auto count = [](double figure) { return std::to_string(std::lround(std::fabs(figure))); };
+    if (stage == 1)
+        text += P("\nNajlepszy plan: ") + count(p.Objective) + P(" komórek, granica ") + count(p.Bound);
+    else if (stage == 2)
+        text += P("\nNajwiększy udział: ") + DecimalText(p.Objective * 100, 1) + P("%, granica ") +
+                DecimalText(p.Bound * 100, 1) + "%";
+    else
+        text += P("\nŁączna moc: ") + count(p.Objective) + P(", granica ") + count(p.Bound);
+    return text;
+}
+
 std::string FillSummary(const FillCounts& c)
 {
     static const std::string cellOne = P("pustą komórkę");
     static const std::string cellFew = P("puste komórki");
     static const std::string cellMany = P("pustych komórek");
     static const PolishNoun emptyCells{cellOne, cellFew, cellMany};
-    static const PolishNoun duties{P("dyżur"), P("dyżury"), P("dyżurów")};
+    static const std::string dutyOne = P("dyżur");
+    static const std::string dutyFew = P("dyżury");
+    static const std::string dutyMany = P("dyżurów");
+    static const PolishNoun duties{dutyOne, dutyFew, dutyMany};
     return P("Wypełniono ") + Counted(c.Filled, emptyCells) + P(", zmieniono ") + Counted(c.Replaced, duties)
         + P(", puste pozostały ") + std::to_string(c.LeftEmpty);
 }
@@ -69,6 +106,9 @@ std::string OptimiserSummary(const OptimiserResult& r)
 {
     if (r.Status == OptimiserStatus::DataDoesNotFit)
         return P("Dane dyżurów nie pasują do tygodnia: plan nie został zmieniony.");
+    if (r.Status == OptimiserStatus::TooLarge)
+        return P("Zaznaczenie jest za duże do optymalizacji (") + std::to_string(r.Candidates)
+            + P(" par nauczyciel–komórka): zaznacz mniej rejonów albo momentów, na przykład jeden dzień.");
     if (r.OpenCells == 0)
         return P("W zaznaczeniu nie ma pustych komórek: plan nie został zmieniony.");
     std::string text = P("Wypełniono ") + std::to_string(r.Entries.size()) + P(" z ") + std::to_string(r.OpenCells)

@@ -3,6 +3,7 @@
 #include <string>
 
 struct CellDiagnosis;
+struct OptimiserProgress;
 struct OptimiserResult;
 class TDyzurowanie;
 class TSzkola;
@@ -13,6 +14,12 @@ class TSzkola;
 // One line: the cells filled out of the empty ones, and whether the result is
 // proven optimal or, when not, the gap of the first objective left unproven.
 std::string OptimiserSummary(const OptimiserResult& result);
+
+// The progress window's text for one report: the stage, the time, and the
+// best plan's figure with its bound: the cells and the strength as the
+// positive counts they are (the solver reports them negated), the fairness
+// stage the largest share found and the proven floor.
+std::string OptimiserProgressText(const OptimiserProgress& progress);
 
 // What one automatic fill did over its selection.
 struct FillCounts {
@@ -29,3 +36,6 @@ std::string FillSummary(const FillCounts& counts);
 // full and weak candidates, then how many teachers each rule excludes. A cell
 // outside the table, banned or holding a teacher says so in one line.
 std::string CellDiagnosisText(const TSzkola& school, const TDyzurowanie& duty, int area, int moment);
+
+// The name of an ExclusionRule, as the candidate lists name it.
+std::string ExclusionRuleName(int rule);

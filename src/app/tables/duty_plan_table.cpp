@@ -11,7 +11,6 @@
 #include "model/indices.h"
 #include "platform/input.h"
 
-
 DutyPlanTable::DutyPlanTable(TDokument& doc) : doc_(doc), assignment_(doc.Szkola, doc.Dyzurowanie)
 {
     assignment_.CellChanged = [this](int area, int moment) {
@@ -197,23 +196,24 @@ std::string DutyPlanTable::CursorDiagnosis(const TCellEdi& grid) const
 
 bool DutyPlanTable::Action(TCellEdi& grid, int x, int y, std::uint16_t& key, int button)
 {
-    if (!InsideTable(x, y))
+    if (key != 0 || !InsideTable(x, y))
         return false;
-    if ((key >= VirtualKey::A && key <= VirtualKey::Y) || (key == 0 && button == GridButton::Right)) {
-        if (!EnterByHand(grid, key))
-            return false;
-        key = 0;
-        return true;
-    }
-    if (key == VirtualKey::Delete) {
-        DeleteSelected(grid);
-        return true;
-    }
-    if (key == 0 && button == GridButton::Left)
+    if (button == GridButton::Right)
+        return EnterByHand(grid, 0);
+    if (button == GridButton::Left)
         return FillAutomatically(grid);
-    if (key == VirtualKey::Z) {
-        ToggleBans(grid);
-        return true;
+    return false;
+}
+
+bool DutyPlanTable::RunKey(TCellEdi& grid, const DutyPlanKeyCommand& command)
+{
+    if (command.Action == DutyPlanKeyAction::None || !InsideTable(grid.Kurx(), grid.Kury()))
+        return false;
+    switch (command.Action) {
+    case DutyPlanKeyAction::EnterByHand: return EnterByHand(grid, static_cast<unsigned char>(command.Letter));
+    case DutyPlanKeyAction::Delete: DeleteSelected(grid); return true;
+    case DutyPlanKeyAction::Ban: ToggleBans(grid); return true;
+    case DutyPlanKeyAction::None: break;
     }
     return false;
 }

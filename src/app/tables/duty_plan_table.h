@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/tables/duty_optimiser_texts.h"
+#include "app/tables/duty_plan_keys.h"
 #include "app/tables/table_content.h"
 #include "duty/assignment.h"
 #include "duty/optimiser.h"
@@ -77,11 +78,14 @@ public:
     // "Dlaczego puste?": why the cursor cell is empty (CellDiagnosisText).
     std::string CursorDiagnosis(const TCellEdi& grid) const;
 
-    // The grid's action on data cell (x, y): a letter A to Y or a right click
-    // enters by hand, Delete deletes, a left click fills automatically, Z
-    // bans. Key becomes 0 when a hand entry consumed it. Returns whether the
-    // linked views need refreshing.
+    // The grid's mouse action on data cell (x, y): a right click enters by
+    // hand, a left click fills automatically. Keys come through RunKey.
+    // Returns whether the linked views need refreshing.
     bool Action(TCellEdi& grid, int x, int y, std::uint16_t& key, int button);
+    // A key's command (DutyPlanKeyCommandOf) at the cursor cell: a letter
+    // enters by hand, Delete deletes, Z bans; nothing off the duty cells.
+    // Returns whether the linked views need refreshing.
+    bool RunKey(TCellEdi& grid, const DutyPlanKeyCommand& command);
 
     void CellContent(int x, int y, TTekstOczka& cell) const;
 

@@ -72,11 +72,31 @@ void MicroPlanTable::Show(TCellEdi& grid, int mode, int index, int moment, const
     mode_ = mode;
     index_ = index;
     moment_ = moment;
-    const TSzkola& school = doc_.Szkola;
-    const TDyzurowanie& duty = doc_.Dyzurowanie;
-    const auto [day, hour] = moment <= 9999 ? school.Dni.DayHourOf(moment) : std::pair<int, int>{0, 0};
+    const auto [day, hour] = moment <= 9999 ? doc_.Szkola.Dni.DayHourOf(moment) : std::pair<int, int>{0, 0};
     Refresh(grid);
     grid.UstawKursor(day, hour);
+    Take(dutyPlanLoad);
+}
+
+void MicroPlanTable::Update(TCellEdi& grid, const TeacherLoad* dutyPlanLoad, bool clear)
+{
+    if (clear) {
+        mode_ = NormalMode(kind_);
+        index_ = NoIndex;
+        moment_ = NoMoment;
+    }
+    Refresh(grid);
+    Take(dutyPlanLoad);
+    grid.OdswiezAll();
+}
+
+void MicroPlanTable::Take(const TeacherLoad* dutyPlanLoad)
+{
+    const TSzkola& school = doc_.Szkola;
+    const TDyzurowanie& duty = doc_.Dyzurowanie;
+    // Nothing of an earlier subject stays: an invalid one shows no heading and no marks.
+    heading_.clear();
+    std::fill(marks_.begin(), marks_.end(), NoIndex);
     if (!IndexValid())
         return;
     const int slots = school.Dni.SlotCount();

@@ -64,6 +64,10 @@ public:
     // and with a valid index takes the heading and the slot marks. In mode 1
     // the heading carries the duty count and minutes from `dutyPlanLoad`.
     void Show(TCellEdi& grid, int mode, int index, int moment, const TeacherLoad* dutyPlanLoad);
+    // The same subject taken anew from the plan after a change, the cursor
+    // where it is; `clear` forgets the subject (another plan was opened), so
+    // the view shows an empty week without a heading.
+    void Update(TCellEdi& grid, const TeacherLoad* dutyPlanLoad, bool clear = false);
 
     // "Zakaz dyżurowania" is offered only for a teacher's duties.
     bool BanCommandEnabled() const { return mode_ == MicroPlanMode::TeacherDuties; }
@@ -80,6 +84,8 @@ public:
     void TopHeader(int x, TTekstOczka& cell) const;
 
 private:
+    // The heading and the slot marks of the subject, from the plan as it is.
+    void Take(const TeacherLoad* dutyPlanLoad);
     bool IndexValid() const;
     bool MarkValid(std::uint8_t mark) const;
     int SlotAt(int x, int y) const;

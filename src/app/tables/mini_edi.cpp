@@ -106,7 +106,10 @@ bool TMiniEdi::EditNumber(double& value, std::uint16_t& key, int button, double 
         return false;
     }
 
-    if (proposal < min || proposal > max)
+    // A value already below `min` (a teacher whose load grew past his limit)
+    // may still be raised towards it: only a proposal that would end lower
+    // than both is refused, or the cell could never be mended.
+    if (proposal > max || (proposal < min && proposal <= value))
         return false;
     value = RoundTo(proposal, decimals);
     if (typed)

@@ -25,7 +25,8 @@ public:
     // A left click proposes value + step, a right click value - step, Delete
     // 0; digits, Backspace and (with decimals) a point or comma edit the text
     // typed into the cell. A proposal within [min, max] is taken, rounded to
-    // `decimals` places; one outside is refused and changes nothing.
+    // `decimals` places; one outside is refused and changes nothing, except
+    // that a value already below `min` may always be raised (up to `max`).
     bool EditNumber(double& value, std::uint16_t& key, int button, double step, double min, double max,
                     int decimals, const TCellEdi* grid, int col, int row);
 

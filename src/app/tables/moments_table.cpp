@@ -4,8 +4,8 @@
 #include "app/tables/mini_edi.h"
 #include "app/tables/selected_rows.h"
 #include "model/cp1250.h"
-#include "model/plan_writer.h"
 #include "model/text.h"
+#include "model/plan_writer.h"
 #include "platform/input.h"
 
 namespace {
@@ -102,7 +102,7 @@ void MomentsTable::Edit(TCellEdi& grid, int x, int y, std::uint16_t& key, int bu
             moment.Minutes = value;
             for (const int r : rows)
                 moments[static_cast<std::size_t>(r)].Minutes = value;
-            if (key != 0 || button == GridButton::None)
+            if (key != 0 || button == 0)
                 Commit("Wpisanie czasu", "moment-minutes:" + std::to_string(y));
             else
                 Commit("Zmiana czasu");

@@ -16,6 +16,15 @@ constexpr int Columns = 3;
 
 std::string VariantListTable::Title() const { return Utf8ToCp1250("Lista wariantów"); }
 
+std::string VariantListTable::Caption() const
+{
+    const TDyzurowanie& duty = doc_.Dyzurowanie;
+    if (list_.Area < 0 || list_.Area >= duty.AreaCount() || list_.Moment < 0 || list_.Moment >= duty.MomentCount())
+        return Title();
+    return Title() + Utf8ToCp1250(" – ") + duty.Rejony[static_cast<std::size_t>(list_.Area)].Name + ", " +
+           MomentTitle(doc_.Szkola, duty, list_.Moment);
+}
+
 void VariantListTable::Bind(TCellEdi& grid)
 {
     grid.OnOczko = [this](TCellEdi&, int x, int y, TTekstOczka& cell) { CellContent(x, y, cell); };

@@ -17,6 +17,9 @@ public:
     void Bind(TCellEdi& grid) override;
     void Refresh(TCellEdi& grid) override;
     std::string Title() const override;
+    // The window's caption: the title with the cell's area and moment, so
+    // that the lists of several selected cells are told apart.
+    std::string Caption() const;
 
     // A click on a column title ranks the list by that column.
     void SortBy(TCellEdi& grid, int column);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class ChoiceWindow;
 class VariantChooser;
@@ -29,6 +30,10 @@ struct DutyLinks {
     std::array<std::function<void(int mode, int index, int moment)>, MicroPlanKindCount> ShowMicroPlan;
     std::function<void(int teacher, int moment)> ShowTeachersDutyPlan;
     std::function<void(int teacher)> ShowLoadStatistics;
+
+    // Filled by the views: the duty data changed, so each open view takes
+    // what it shows anew from the plan.
+    std::vector<std::function<void()>> DutyDataChanged;
 
     // The list dialogs, which the duty plan's assignment shows modally.
     VariantChooser* Variants = nullptr;

@@ -4,11 +4,13 @@
 #include "app/tables/duty_optimiser_texts.h"
 #include "app/ui/optimise_dialogs.h"
 #include "app/ui/options_dialog.h"
+#include "app/ui/run_settings.h"
 #include "app/ui/table_pane.h"
 #include "app/ui/tool_buttons.h"
 #include "app/ui/view_window_parts.h"
 #include "app/ui/window_hub.h"
 #include "grid/ui/cell_edi_widget.h"
+#include "grid/ui/key_codes.h"
 #include "platform/qt/qt_text.h"
 
 #include <QCheckBox>
@@ -61,6 +63,13 @@ DutyPlanWindow::DutyPlanWindow(AppContext& app, QWidget* parent)
     links.RepaintDutyPlan = [this] { Grid().OdswiezAll(); };
     links.MoveDutyPlanCursor = [this](int area, int moment) { MoveCursor(area, moment); };
     links.DutyPlanLoad = [this] { return &table_.Load(); };
+    table_.OnlyEmpty = OnlyEmptyCellsSetting();
+    table_.OnFilled = [this] {
+        if (!message_)
+            return;
+        message_->setText(ToQString(FillSummary(table_.LastFill())));
+        message_->show();
+    };
 }
 
 TCellEdi& DutyPlanWindow::Grid() { return app_.Doc.Okna[WindowId::DutyPlan].Grid; }
@@ -76,9 +85,20 @@ void DutyPlanWindow::Build()
         const auto command = static_cast<Command>(i);
         if (command == Options) {
             automat_ = new QCheckBox(QString::fromUtf8("Wpisuj automatycznie"), this);
-            automat_->setToolTip(QString::fromUtf8("Pokazywać listę wyboru wariantu?"));
+            automat_->setToolTip(QString::fromUtf8("Wpisywać bez listy wyboru wariantu?"));
+            automat_->setFocusPolicy(Qt::TabFocus);
             connect(automat_, &QCheckBox::toggled, this, [this](bool on) { app_.Doc.Okna.Automat = on ? 1 : 0; });
+            connect(automat_, &QCheckBox::clicked, this, [this] { pane_->GridWidget()->setFocus(); });
             toolbar.addWidget(automat_);
+            onlyEmpty_ = new QCheckBox(QString::fromUtf8("Tylko puste komórki"), this);
+            onlyEmpty_->setToolTip(QString::fromUtf8(
+                "Wpisywanie automatyczne wypełnia tylko puste komórki: wpisani już nauczyciele zostają"));
+            onlyEmpty_->setChecked(table_.OnlyEmpty);
+            connect(onlyEmpty_, &QCheckBox::toggled, this, [this](bool on) {
+                table_.OnlyEmpty = on;
+                SetOnlyEmptyCellsSetting(on);
+            });
+            toolbar.addWidget(onlyEmpty_);
         }
         if (command == Close) {
             toolbar.addStretch();
@@ -93,7 +113,12 @@ void DutyPlanWindow::Build()
         const CommandFace& face = CommandFaces[static_cast<std::size_t>(i)];
         commands_[static_cast<std::size_t>(i)] =
             AddToolButton(toolbar, ToolFace::CompactText(QString::fromUtf8(face.Text), QString::fromUtf8(face.Hint)),
-                          [this, command] { RunCommand(command); });
+                          [this, command] {
+                              RunCommand(command);
+                              // The next keys go to the plan, not to the toolbar.
+                              if (command != Close && isVisible())
+                                  pane_->GridWidget()->setFocus();
+                          });
     }
 
     commands_[WhyEmpty]->setCheckable(true);
@@ -110,10 +135,21 @@ void DutyPlanWindow::Build()
     pane_->AddBelow(diagnosis_);
     pane_->AddBelow(message_);
 
-    // The window sees these keys before the grid: Esc closes, 1 to 4 switch
-    // their view buttons. No key switches the statistics.
+    // The window sees the keys before the grid: Esc closes, 1 to 4 switch
+    // their view buttons (no key switches the statistics), and the table's
+    // keys (letters, Z, Delete) act by the character typed, so that a Polish
+    // letter or a shortcut never passes for its base letter.
     pane_->CloseOnEscape();
     PreviewKeys(*pane_->GridWidget(), [this](const QKeyEvent& event) {
+        const QString text = event.text();
+        const DutyPlanKeyCommand command = DutyPlanKeyCommandOf(
+            VirtualKeyOf(event.key(), text), ShiftStateOf(event.modifiers()), text.isEmpty() ? 0 : text.toUcs4().value(0));
+        if (command.Action != DutyPlanKeyAction::None) {
+            UseDialogs();
+            if (table_.RunKey(Grid(), command))
+                DutiesChanged();
+            return true;
+        }
         if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
             return false;
         const int v = event.key() - Qt::Key_1;
@@ -128,7 +164,7 @@ void DutyPlanWindow::Build()
         grid.OnAkcja = [this](TCellEdi& sender, int x, int y, std::uint16_t& key, int button, TShiftState) {
             UseDialogs();
             if (table_.Action(sender, x, y, key, button))
-                RefreshLinkedViews();
+                DutiesChanged();
         };
         grid.OnZmianaKomorki = [this](TCellEdi&, int, int) { RefreshLinkedViews(); };
     });
@@ -152,6 +188,15 @@ void DutyPlanWindow::ShowCommandStates()
     message_->hide();
     ShowDiagnosis();
     commands_[Save]->setEnabled(static_cast<bool>(app_.Hub.SavePlan));
+}
+
+void DutyPlanWindow::Reshow()
+{
+    pane_->Reshow();
+    const bool enabled = table_.CommandsEnabled();
+    for (Command c : {EnterByHand, Delete, Fill, Ban, Optimise, WhyEmpty})
+        commands_[c]->setEnabled(enabled);
+    ShowDiagnosis();
 }
 
 void DutyPlanWindow::ShowDutyPlan()
@@ -179,19 +224,19 @@ void DutyPlanWindow::RunCommand(Command command)
     case Save: CallSlot(app_.Hub.SavePlan); return;
     case EnterByHand:
         if (table_.EnterByHand(grid, 0))
-            RefreshLinkedViews();
+            DutiesChanged();
         return;
     case Delete:
         table_.DeleteSelected(grid);
-        RefreshLinkedViews();
+        DutiesChanged();
         return;
     case Fill:
         if (table_.FillAutomatically(grid))
-            RefreshLinkedViews();
+            DutiesChanged();
         return;
     case Ban:
         table_.ToggleBans(grid);
-        RefreshLinkedViews();
+        DutiesChanged();
         return;
     case Optimise: RunOptimiser(); return;
     case WhyEmpty:
@@ -220,7 +265,7 @@ void DutyPlanWindow::RunOptimiser()
     const OptimiserResult result = OptimiseWithProgress(
         *settings, [this, &grid](const OptimiserSettings& s) { return table_.Optimise(grid, s); }, this);
     if (table_.ApplyOptimised(grid, result) > 0)
-        RefreshLinkedViews();
+        DutiesChanged();
     message_->setText(ToQString(OptimiserSummary(result)));
     message_->show();
     ShowDiagnosis();
@@ -242,6 +287,13 @@ void DutyPlanWindow::MoveCursor(int area, int moment)
     grid.UstawKursor(area < 0 ? grid.Kurx() : area + 1, moment + 1);
 }
 
+void DutyPlanWindow::DutiesChanged()
+{
+    for (const auto& changed : app_.Hub.Duty.DutyDataChanged)
+        changed();
+    RefreshLinkedViews();
+}
+
 void DutyPlanWindow::RefreshLinkedViews()
 {
     if (!IsBuilt())
@@ -254,28 +306,33 @@ void DutyPlanWindow::RefreshLinkedViews()
     const int teacher = table_.CursorTeacher(grid);
     const bool isTeacher = teacher < app_.Doc.Szkola.TeacherCount();
     const bool isArea = area >= 0 && area < app_.Doc.Dyzurowanie.AreaCount();
-    auto down = [this](int v) { return views_[static_cast<std::size_t>(v)]->isChecked(); };
-
-    if (!down(0))
-        hub.CloseWindow(WindowId::WhereOnDuty);
-    else if (isTeacher)
+    // A view follows the cursor cell while its button is down. Where the
+    // cell gives it nothing to show, an open view keeps its subject and a
+    // closed one stays closed, its button up again. The statistics are
+    // about every teacher: they open on any cell.
+    const auto follow = [&](int v, WindowId id, bool hasSubject, const std::function<void()>& show) {
+        QToolButton* button = views_[static_cast<std::size_t>(v)];
+        if (!button->isChecked()) {
+            hub.CloseWindow(id);
+            return;
+        }
+        const QWidget* view = hub.Window(id);
+        if (hasSubject)
+            show();
+        else if (!view || !view->isVisible())
+            button->setChecked(false);
+    };
+    follow(0, WindowId::WhereOnDuty, isTeacher, [&] {
         CallSlot(links.ShowMicroPlan[Slot(MicroPlanKind::WhereOnDuty)], MicroPlanMode::TeacherDuties, teacher, moment);
-    if (!down(1))
-        hub.CloseWindow(WindowId::TeacherMicroPlan);
-    else if (isTeacher)
+    });
+    follow(1, WindowId::TeacherMicroPlan, isTeacher, [&] {
         CallSlot(links.ShowMicroPlan[Slot(MicroPlanKind::TeacherLessons)], MicroPlanMode::TeacherLessons, teacher, moment);
-    if (!down(2))
-        hub.CloseWindow(WindowId::WhoIsOnDuty);
-    else if (isArea)
+    });
+    follow(2, WindowId::WhoIsOnDuty, isArea, [&] {
         CallSlot(links.ShowMicroPlan[Slot(MicroPlanKind::WhoIsOnDuty)], MicroPlanMode::AreaDuties, area, moment);
-    if (!down(3))
-        hub.CloseWindow(WindowId::TeachersDutyPlan);
-    else if (isTeacher)
-        CallSlot(links.ShowTeachersDutyPlan, teacher, moment);
-    if (!down(4))
-        hub.CloseWindow(WindowId::Statistics);
-    else if (isTeacher)
-        CallSlot(links.ShowLoadStatistics, teacher);
+    });
+    follow(3, WindowId::TeachersDutyPlan, isTeacher, [&] { CallSlot(links.ShowTeachersDutyPlan, teacher, moment); });
+    follow(4, WindowId::Statistics, true, [&] { CallSlot(links.ShowLoadStatistics, isTeacher ? teacher : -1); });
     ShowDiagnosis();
     if (isVisible())
         pane_->GridWidget()->setFocus();

@@ -16,6 +16,7 @@ namespace {
 constexpr int ClientWidth = 567;
 constexpr int ClientHeight = 48;
 constexpr int ButtonSize = 28;
+constexpr int DetailHeight = 34; // two lines of the small font
 
 enum class Glyph { Question, Cross };
 
@@ -92,6 +93,16 @@ ErrorWindow::ErrorWindow(HelpTopics& help, QWidget* parent)
     tekst_->setWordWrap(true);
     tekst_->installEventFilter(this);
 
+    detail_ = new QLabel(this);
+    QFont small(QStringLiteral("MS Sans Serif"));
+    small.setPixelSize(12);
+    detail_->setFont(small);
+    detail_->setGeometry(4, ClientHeight - 4, ClientWidth - 2 * (ButtonSize + 4) - 12, DetailHeight);
+    detail_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    detail_->setWordWrap(true);
+    detail_->installEventFilter(this);
+    detail_->hide();
+
     const int top = (ClientHeight - ButtonSize) / 2;
     comment_ = MakeButton(this, Glyph::Question, QStringLiteral("Skomentuj"));
     comment_->move(ClientWidth - 2 * (ButtonSize + 4), top);
@@ -103,7 +114,24 @@ ErrorWindow::ErrorWindow(HelpTopics& help, QWidget* parent)
 
 QString ErrorWindow::Message() const { return tekst_->text(); }
 
+QString ErrorWindow::Detail() const { return detail_->isHidden() ? QString() : detail_->text(); }
+
+void ErrorWindow::ShowErrorDetail(int code, const std::string& detail)
+{
+    detail_->setText(QString::fromStdString(detail));
+    detail_->show();
+    setFixedSize(ClientWidth, ClientHeight + DetailHeight);
+    ShowMessage(code);
+}
+
 void ErrorWindow::ShowError(int code)
+{
+    detail_->hide();
+    setFixedSize(ClientWidth, ClientHeight);
+    ShowMessage(code);
+}
+
+void ErrorWindow::ShowMessage(int code)
 {
     const std::string_view message = ErrorMessage(code);
     tekst_->setText(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
@@ -140,7 +168,7 @@ void ErrorWindow::mousePressEvent(QMouseEvent* event)
 
 bool ErrorWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == tekst_ && event->type() == QEvent::MouseButtonPress) {
+    if ((watched == tekst_ || watched == detail_) && event->type() == QEvent::MouseButtonPress) {
         accept();
         return true;
     }

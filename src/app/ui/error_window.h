@@ -26,8 +26,11 @@ public:
     // (from code that runs meanwhile) only replaces its text and topic, so
     // there is never a second window.
     void ShowError(int code) override;
+    // The same with a second, smaller line naming the file and the cause.
+    void ShowErrorDetail(int code, const std::string& detail) override;
 
     QString Message() const;
+    QString Detail() const;
     int HelpTopic() const { return topic_; }
     QToolButton* CommentButton() const { return comment_; }
     QToolButton* CloseButton() const { return close_; }
@@ -38,10 +41,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ShowMessage(int code);
     void ShowTopic();
 
     HelpTopics& help_;
     QLabel* tekst_;
+    QLabel* detail_;
     QToolButton* comment_;
     QToolButton* close_;
     int topic_ = ErrorHelpTopic(ErrorCode::Unknown);

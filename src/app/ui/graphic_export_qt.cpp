@@ -16,6 +16,7 @@
 #include <QPdfWriter>
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -40,7 +41,12 @@ bool EnsureGuiApplication(std::string& problem)
         const std::filesystem::path runtime =
             std::filesystem::temp_directory_path(ec) / ("kordat-runtime-" + std::to_string(::getuid()));
         std::filesystem::create_directories(runtime, ec);
-        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all, ec);
+        // A name anyone could have taken first: only our own real folder will do.
+        struct stat st {};
+        if (::lstat(runtime.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid())
+            std::filesystem::permissions(runtime, std::filesystem::perms::owner_all, ec);
+        else
+            ec = std::make_error_code(std::errc::permission_denied);
         if (!ec)
             qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime.string()));
     }

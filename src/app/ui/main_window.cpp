@@ -1,10 +1,13 @@
 #include "app/ui/main_window.h"
 
 #include "app/dokument.h"
+#include "app/timetable_update.h"
+#include "app/ui/update_report_dialog.h"
 #include "app/ui/help_key.h"
 #include "app/ui/kordat_window.h"
 #include "app/ui/svg_icon.h"
 #include "app/ui/tool_buttons.h"
+#include "app/ui/undo_keys.h"
 #include "app/ui/window_hub.h"
 #include "model/plan_kind.h"
 #include "platform/qt/help_topics.h"
@@ -76,7 +79,7 @@ MainWindow::MainWindow(AppContext& app)
     // "Zapisz" of the table windows saves as the menu's does.
     app_.Hub.SavePlan = [this] { SaveCurrent(); };
     // The plan-file commands the new-plan wizard uses.
-    app_.Hub.OpenPlanFile = [this](int kind) { return files_.OpenPlanFile(kind); };
+    app_.Hub.OpenPlanFile = [this](int kind) { return files_.ChooseAndLoad(kind); };
     app_.Hub.SavePlanFileAs = [this] { return files_.SavePlanFileAs(); };
     app_.Hub.TimetableFileName = [this] { return files_.OpenDialog2FileName; };
     app_.Hub.PlanFileName = [this] { return files_.SaveDialog1FileName; };
@@ -84,19 +87,71 @@ MainWindow::MainWindow(AppContext& app)
     // The client area of toolbar, an empty band and the status bar, below the menu.
     setFixedSize(287, 129 + menuBar()->sizeHint().height());
     EnableDataCommands(false);
+    HistoryChanged();
+}
+
+void MainWindow::Undo() { UndoStep(app_); }
+
+void MainWindow::Redo() { RedoStep(app_); }
+
+void MainWindow::HistoryChanged()
+{
+    const TDokument& doc = app_.Doc;
+    const QString undo = UndoText(app_);
+    const QString redo = RedoText(app_);
+    undoAction_->setText(undo);
+    redoAction_->setText(redo);
+    undoAction_->setEnabled(doc.History().CanUndo());
+    redoAction_->setEnabled(doc.History().CanRedo());
+    undoButton_->setToolTip(undo);
+    undoButton_->setAccessibleName(undo);
+    redoButton_->setToolTip(redo);
+    redoButton_->setAccessibleName(redo);
+    undoButton_->setEnabled(undoAction_->isEnabled());
+    redoButton_->setEnabled(redoAction_->isEnabled());
+}
+
+bool MainWindow::RestorePlan(const std::vector<std::uint8_t>& plan, const QString& fileName)
+{
+    if (!app_.Doc.LoadBytes(plan, DutyPlanFile, VirtualDesktop()))
+        return false;
+    app_.Doc.MarkUnsaved();
+    files_.OpenDialog1FileName = fileName;
+    files_.SaveDialog1FileName = fileName;
+    SetStatusText(fileName);
+    app_.Hub.ApplyStates(app_.Doc.Okna);
+    app_.Hub.PlanReplaced();
+    EnableDataCommands(true);
+    return true;
 }
 
 void MainWindow::BuildMenu()
 {
     QMenu* pliki = menuBar()->addMenu(QStringLiteral("&Pliki"));
     nowyAction_ = pliki->addAction(QStringLiteral("&Nowy"), QKeySequence(Qt::CTRL | Qt::Key_N), this, [this] { NewPlan(); });
+    updateAction_ = pliki->addAction(QString::fromUtf8("A&ktualizuj plan lekcji…"), this,
+                                     [this] { UpdateTimetable(); });
     pliki->addSeparator();
-    pliki->addAction(QStringLiteral("&Odczytaj"), QKeySequence(Qt::CTRL | Qt::Key_O), this, [this] { OpenPlan(); });
-    pliki->addAction(QStringLiteral("&Zapisz"), QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { SavePlan(); });
+    QAction* odczytaj = pliki->addAction(QStringLiteral("&Odczytaj"), QKeySequence(Qt::CTRL | Qt::Key_O), this,
+                                         [this] { OpenPlan(); });
+    QAction* zapisz = pliki->addAction(QStringLiteral("&Zapisz"), QKeySequence(Qt::CTRL | Qt::Key_S), this,
+                                       [this] { SavePlan(); });
+    // The file commands' keys work from every window of the program (a modal
+    // dialog still blocks them), not only from this small one.
+    for (QAction* action : {nowyAction_, odczytaj, zapisz})
+        action->setShortcutContext(Qt::ApplicationShortcut);
     pliki->addAction(QStringLiteral("Z&apisz pod nową nazwą"), this, [this] { SavePlanAs(); });
     pliki->addSeparator();
     pliki->addAction(QStringLiteral("&Ustawienia drukarki"), this, [this] { SetUpPrinter(); });
     pliki->addAction(QStringLiteral("&Koniec"), QKeySequence(Qt::ALT | Qt::Key_F4), this, [this] { Quit(); });
+
+    // Undo and redo of the plan's data; the same keys work in every window
+    // that edits the plan.
+    QMenu* edycja = menuBar()->addMenu(QStringLiteral("&Edycja"));
+    undoAction_ = edycja->addAction(QStringLiteral("Cofnij"), this, [this] { Undo(); });
+    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redoAction_ = edycja->addAction(QStringLiteral("Ponów"), this, [this] { Redo(); });
+    redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
     daneMenu_ = menuBar()->addMenu(QStringLiteral("D&ane"));
     momentsAction_ = daneMenu_->addAction(QStringLiteral("&Brzmienia momentów dyżurowania"), this,
@@ -132,6 +187,8 @@ void MainWindow::BuildToolbar()
         return b;
     };
     button(QStringLiteral("save"), QStringLiteral("Zapisz"), [this] { SavePlan(); });
+    undoButton_ = button(QStringLiteral("undo"), QStringLiteral("Cofnij"), [this] { Undo(); });
+    redoButton_ = button(QStringLiteral("redo"), QStringLiteral("Ponów"), [this] { Redo(); });
     momentsButton_ = button(QStringLiteral("moments"), QStringLiteral("Momenty dyżurowania"),
                             [this] { OpenMoments(); });
     areasButton_ = button(QStringLiteral("areas"), QStringLiteral("Definicje rejonów"), [this] { OpenAreas(); });
@@ -156,6 +213,7 @@ void MainWindow::EnableDataCommands(bool on)
     limitsButton_->setEnabled(limitsAction_->isEnabled());
     dutyPlanButton_->setEnabled(dyzuryAction_->isEnabled());
     nowyAction_->setEnabled(static_cast<bool>(app_.Hub.RunNewPlanWizard));
+    updateAction_->setEnabled(on);
 
     for (WindowId id : {WindowId::Moments, WindowId::Areas, WindowId::DutyPlan})
         if (QWidget* window = app_.Hub.Window(id))
@@ -200,13 +258,26 @@ void MainWindow::NewPlan()
 {
     if (!app_.Hub.RunNewPlanWizard || !AskToSaveChanges())
         return;
-    const bool rebuilt = app_.Hub.RunNewPlanWizard();
-    EnableDataCommands(rebuilt);
-    if (rebuilt) {
-        files_.OpenDialog1FileName.clear();
-        files_.SaveDialog1FileName.clear();
-        SetStatusText(QString());
-    }
+    // A wizard closed without reading a timetable leaves the plan, its file
+    // and the commands as they were.
+    if (!app_.Hub.RunNewPlanWizard())
+        return;
+    EnableDataCommands(true);
+    files_.OpenDialog1FileName.clear();
+    files_.SaveDialog1FileName.clear();
+    SetStatusText(QString());
+}
+
+void MainWindow::UpdateTimetable()
+{
+    TimetableUpdate update;
+    if (!files_.UpdateTimetableFile(update))
+        return;
+    app_.Hub.PlanReplaced();
+    EnableDataCommands(true);
+    if (updateReport_ == nullptr)
+        updateReport_ = new UpdateReportDialog(app_, this);
+    updateReport_->ShowReport(update);
 }
 
 void MainWindow::OpenPlan()
@@ -273,6 +344,12 @@ void MainWindow::FormShow()
     if (files_.LoadPlanFile(first, DutyPlanFile))
         EnableDataCommands(true);
     setWindowTitle(windowTitle() + QStringLiteral(" ") + QString::fromLatin1(YearText));
+    // After the show has been handled, so the question does not open inside
+    // the window system's event.
+    QTimer::singleShot(0, this, [this] {
+        if (AfterStartLoad)
+            AfterStartLoad();
+    });
 }
 
 void MainWindow::changeEvent(QEvent* event)

@@ -6,12 +6,15 @@
 
 #include <QMainWindow>
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QLabel;
 class QMenu;
 class QToolButton;
+class UpdateReportDialog;
 
 // The main window (Tffdmain): small, it holds the file commands and opens the editor
 // windows. Closing it asks about unsaved changes and ends the program.
@@ -38,6 +41,10 @@ public:
 
     // The commands of the menu and the toolbar.
     void NewPlan();
+    // "Aktualizuj plan lekcji…": a new timetable under the same duty plan,
+    // matched by names, then the report of what no longer holds.
+    void UpdateTimetable();
+    UpdateReportDialog* UpdateReport() const { return updateReport_; }
     void OpenPlan();
     void SavePlan();
     void SavePlanAs();
@@ -49,6 +56,24 @@ public:
     void OpenDutyPlan();
     void ShowInfo();
     void ShowHelpContents();
+    void Undo();
+    void Redo();
+
+    // The history changed (a step, an undo, a save, a new plan): the undo
+    // and redo commands name their steps and are enabled when they can act.
+    void HistoryChanged();
+    QAction* UndoAction() const { return undoAction_; }
+    QAction* RedoAction() const { return redoAction_; }
+    QToolButton* UndoButton() const { return undoButton_; }
+    QToolButton* RedoButton() const { return redoButton_; }
+
+    // Restores a plan from a recovery copy: it opens modified, under its own
+    // file name, so "Zapisz" writes it where it belongs. False when the
+    // bytes do not load (reported).
+    bool RestorePlan(const std::vector<std::uint8_t>& plan, const QString& fileName);
+    // Called after the first show has opened its plan: offers the copies of
+    // runs that did not end normally.
+    std::function<void()> AfterStartLoad;
 
     static constexpr int HelpContext = 1;
     // The year in the title and the information file's name.
@@ -76,6 +101,8 @@ private:
     QMenu* daneMenu_ = nullptr;
     QAction* dyzuryAction_ = nullptr;
     QAction* nowyAction_ = nullptr;
+    QAction* updateAction_ = nullptr;
+    UpdateReportDialog* updateReport_ = nullptr; // made on first use
     QAction* momentsAction_ = nullptr;
     QAction* areasAction_ = nullptr;
     QAction* limitsAction_ = nullptr;
@@ -83,6 +110,10 @@ private:
     QToolButton* areasButton_ = nullptr;
     QToolButton* limitsButton_ = nullptr;
     QToolButton* dutyPlanButton_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+    QToolButton* undoButton_ = nullptr;
+    QToolButton* redoButton_ = nullptr;
     QLabel* status_ = nullptr;
     bool dataEnabled_ = false;
 };

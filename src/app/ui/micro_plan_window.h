@@ -12,6 +12,7 @@ class QToolButton;
 class MicroPlanWindow final : public TableViewWindow {
 public:
     static constexpr int HelpContextNumber = 220;
+    static constexpr int PanelHeight = 41;
 
     MicroPlanWindow(AppContext& app, MicroPlanKind kind, QWidget* parent = nullptr);
 
@@ -27,10 +28,18 @@ protected:
     bool AddPanelItems(QHBoxLayout& panel) override;
     void InstallEvents(TCellEdi& grid) override;
     bool EscapeCloses() const override { return true; }
+    void Reload() override;
+    void ShowChangedDuties() override;
     // A printout carries the heading of what the view shows.
     void Print() override;
 
 private:
+    const TeacherLoad* DutyPlanLoad() const;
+    // On opening: the titles column and the window grow to show the whole
+    // week, every title and the whole heading.
+    void FitWeekAndHeading();
+    void ShowHeading();
+
     MicroPlanTable table_;
     QLabel* heading_ = nullptr;
     QToolButton* ban_ = nullptr;

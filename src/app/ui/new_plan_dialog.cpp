@@ -4,6 +4,7 @@
 #include "app/ui/help_key.h"
 #include "app/ui/window_hub.h"
 #include "model/plan_kind.h"
+#include "platform/qt/window_placement.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -83,6 +84,10 @@ NewPlanDialog::NewPlanDialog(AppContext& app, QWidget* parent)
     carryDuties_ = new QCheckBox(QString::fromUtf8("Plan dyżurów?"), this);
     for (QCheckBox* box : {carryMoments_, carryAreas_, carryLimits_, carryDuties_})
         step2->addWidget(box);
+    positionWarning_ = WrappedLabel(QString(), this);
+    positionWarning_->setStyleSheet(QStringLiteral("color: #800000;"));
+    positionWarning_->hide();
+    step2->addWidget(positionWarning_);
 
     QVBoxLayout* step3 = AddStep(*layout, this, QStringLiteral("3"));
     stepThreeText_ = WrappedLabel(QString::fromUtf8("Teraz po raz pierwszy zapisz nowo utworzony plik planu dyżurów ..."), this);
@@ -113,6 +118,7 @@ bool NewPlanDialog::RunNewPlanWizard()
     ShowBoxes();
     pick_->setEnabled(static_cast<bool>(app_.Hub.OpenPlanFile));
     save_->setEnabled(false);
+    CentreOnScreen(*this);
     exec();
     TakeBoxes();
     const bool created = wizard_.Close(app_.Doc);
@@ -140,6 +146,13 @@ void NewPlanDialog::ShowBoxes()
         box->setChecked(state->Ticked);
     }
     carryText_->setEnabled(offer.LabelEnabled);
+
+    // The form's size, grown by the warning while there is one.
+    const QString warning = QString::fromStdString(PositionMismatchWarning(wizard_.State()));
+    positionWarning_->setText(warning);
+    positionWarning_->setVisible(!warning.isEmpty());
+    const int extra = warning.isEmpty() ? 0 : positionWarning_->heightForWidth(418 - 70) + 6;
+    setFixedSize(418, 425 + extra);
 }
 
 void NewPlanDialog::PickTimetable()

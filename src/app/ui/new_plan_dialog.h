@@ -33,6 +33,9 @@ public:
     QCheckBox* CarryAreas() const { return carryAreas_; } // "Listę rejonów?"
     QCheckBox* CarryLimits() const { return carryLimits_; } // "Limity dyżurowania?"
     QCheckBox* CarryDuties() const { return carryDuties_; } // "Plan dyżurów?"
+    // Shown after "Wskaż" when the rescue by position would give data to
+    // other names; it points to "Aktualizuj plan lekcji".
+    QLabel* PositionWarning() const { return positionWarning_; }
     // Step 3: "Zapisz" and the plan file it wrote; "Zamknij".
     QPushButton* SaveButton() const { return save_; }
     QLineEdit* PlanFileEdit() const { return planFile_; }
@@ -57,6 +60,7 @@ private:
     QCheckBox* carryAreas_ = nullptr;
     QCheckBox* carryLimits_ = nullptr;
     QCheckBox* carryDuties_ = nullptr;
+    QLabel* positionWarning_ = nullptr;
     QLabel* stepThreeText_ = nullptr;
     QPushButton* save_ = nullptr;
     QLineEdit* planFile_ = nullptr;

@@ -1,6 +1,8 @@
 #include "app/ui/optimise_dialogs.h"
 
+#include "app/tables/duty_optimiser_texts.h"
 #include "app/ui/help_key.h"
+#include "platform/qt/qt_text.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -20,23 +22,7 @@ namespace {
 constexpr int LongestSearch = 86400; // seconds: a day
 constexpr qint64 EventsEveryMs = 40;
 
-constexpr std::array<const char*, 3> StageTexts = {
-    "Etap 1 z 3: jak najwięcej wypełnionych komórek",
-    "Etap 2 z 3: jak najmniejszy największy udział limitu minut",
-    "Etap 3 z 3: jak największa łączna moc",
-};
-
-QString ProgressText(const OptimiserProgress& p)
-{
-    const std::size_t stage = static_cast<std::size_t>(std::clamp(p.Stage, 1, 3) - 1);
-    QString text = QString::fromUtf8(StageTexts[stage]);
-    text += QString::fromUtf8("\nCzas: %1 s").arg(static_cast<int>(p.Seconds));
-    if (p.HasSolution && p.Stage == 1)
-        text += QString::fromUtf8("\nNajlepszy plan: %1 komórek, granica %2")
-                    .arg(std::lround(p.Objective))
-                    .arg(std::lround(p.Bound));
-    return text;
-}
+QString ProgressText(const OptimiserProgress& p) { return ToQString(OptimiserProgressText(p)); }
 
 } // namespace
 
@@ -76,7 +62,7 @@ OptimiserResult OptimiseWithProgress(const OptimiserSettings& settings,
 {
     QProgressDialog progress(parent);
     progress.setWindowTitle(QString::fromUtf8("Optymalizuj"));
-    progress.setLabelText(QString::fromUtf8(StageTexts[0]));
+    progress.setLabelText(ProgressText(OptimiserProgress{}));
     progress.setCancelButtonText(QString::fromUtf8("Przerwij"));
     progress.setRange(0, 0); // no way to tell how far the search is: a busy bar
     // The search reads the document while events run: no window may change

@@ -1,7 +1,9 @@
 #include "app/ui/options_dialog.h"
 
 #include "app/dokument.h"
+#include "model/cp1250.h"
 #include "app/ui/help_key.h"
+#include "platform/qt/window_placement.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -60,6 +62,8 @@ bool EditOptions(TDokument& doc, HelpTopics& help, QWidget* parent)
     box4->setChecked(before.TeacherColour);
 
     // Esc (reject) closes it too; either way the boxes are kept.
+    dialog.adjustSize();
+    CentreOnScreen(dialog);
     dialog.exec();
 
     const OptionBoxes after{box1->isChecked(), box2->isChecked(), box3->isChecked(), box4->isChecked()};
@@ -67,6 +71,6 @@ bool EditOptions(TDokument& doc, HelpTopics& help, QWidget* parent)
     const bool changed = after.BeforeLessons != before.BeforeLessons || after.AfterLessons != before.AfterLessons
         || after.OneLongBreak != before.OneLongBreak || after.TeacherColour != before.TeacherColour;
     if (changed)
-        doc.Ogolne().Modified = 1;
+        doc.CommitStep(Utf8ToCp1250("Opcje"));
     return changed;
 }

@@ -1,6 +1,8 @@
 #include "app/ui/plan_files.h"
 
 #include "app/dokument.h"
+#include "app/plan_load_failure.h"
+#include "app/timetable_update.h"
 #include "app/ui/window_hub.h"
 #include "model/plan_kind.h"
 
@@ -35,8 +37,28 @@ void PlanFiles::SetCurrentFile(const QString& fileName)
 
 bool PlanFiles::LoadPlanFile(const QString& fileName, int kind)
 {
-    if (!doc_.Load(ToFileSystemName(fileName), kind, VirtualDesktop()))
+    const std::string path = ToFileSystemName(fileName);
+    ErrorCodeRecorder codes;
+    bool loaded = false;
+    {
+        ScopedErrorReporter quiet(&codes);
+        loaded = doc_.Load(path, kind, VirtualDesktop());
+    }
+    if (!loaded) {
+        // The load's own codes and messages, as it reported them, the last
+        // with a line that names the file and tells a missing file from a
+        // damaged one or a timetable.
+        const PlanLoadFailure failure = DescribePlanLoadFailure(path, kind, codes.Codes);
+        std::string cause = failure.Cause;
+        if (failure.OtherKind && kind == DutyPlanFile)
+            cause += "; nowy plan dyżurów z niego: Pliki, Nowy, Wskaż";
+        if (codes.Codes.empty())
+            codes.Codes.push_back(failure.Code);
+        for (std::size_t i = 0; i + 1 < codes.Codes.size(); ++i)
+            ReportError(codes.Codes[i]);
+        ReportErrorDetail(codes.Codes.back(), "Plik „" + fileName.toStdString() + "”: " + cause);
         return false;
+    }
     if (kind == DutyPlanFile) {
         OpenDialog1FileName = fileName;
         SetCurrentFile(fileName);
@@ -46,20 +68,35 @@ bool PlanFiles::LoadPlanFile(const QString& fileName, int kind)
     return true;
 }
 
-bool PlanFiles::OpenPlanFile(int kind)
+TimetableOpen PlanFiles::ChooseAndLoad(int kind)
 {
     if (kind != DutyPlanFile && kind != TimetableFile)
-        return true;
+        return TimetableOpen::Cancelled;
     FileDialogRequest request = kind == DutyPlanFile ? OpenDialog1 : OpenDialog2;
     const QString& current = kind == DutyPlanFile ? OpenDialog1FileName : OpenDialog2FileName;
     if (!current.isEmpty())
         request.StartPath = current;
     const QString chosen = CurrentDialogs().OpenFile(owner_, request);
     if (chosen.isEmpty())
-        return true;
+        return TimetableOpen::Cancelled;
     if (kind == TimetableFile)
         OpenDialog2FileName = chosen;
-    return LoadPlanFile(chosen, kind);
+    return LoadPlanFile(chosen, kind) ? TimetableOpen::Read : TimetableOpen::Failed;
+}
+
+bool PlanFiles::UpdateTimetableFile(TimetableUpdate& update)
+{
+    FileDialogRequest request = OpenDialog2;
+    if (!OpenDialog2FileName.isEmpty())
+        request.StartPath = OpenDialog2FileName;
+    const QString chosen = CurrentDialogs().OpenFile(owner_, request);
+    if (chosen.isEmpty())
+        return false;
+    OpenDialog2FileName = chosen;
+    const auto read = [&chosen](TDokument& copy) {
+        return copy.Load(ToFileSystemName(chosen), TimetableFile, VirtualDesktop());
+    };
+    return UpdateTimetable(doc_, read, UpdateSettings{}, update);
 }
 
 bool PlanFiles::SavePlanFile(const QString& path)

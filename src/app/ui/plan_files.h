@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/new_plan_wizard.h"
 #include "platform/qt/dialogs.h"
 
 #include <QString>
@@ -7,6 +8,7 @@
 #include <functional>
 
 class TDokument;
+struct TimetableUpdate;
 class QWidget;
 
 // The plan-file module (Tfdlosa): the three file dialogs and the open and save
@@ -33,10 +35,16 @@ public:
     // Kind 5 runs OpenDialog1, kind 1 OpenDialog2, and loads the chosen file
     // with that kind. A cancelled dialog (or another kind) returns true and
     // changes nothing. A loaded duty-plan file becomes the current file.
-    bool OpenPlanFile(int kind);
+    bool OpenPlanFile(int kind) { return ChooseAndLoad(kind) != TimetableOpen::Failed; }
+    // The same, telling a cancelled dialog from a file read.
+    TimetableOpen ChooseAndLoad(int kind);
     // Loads `fileName` as a plan of `kind` without a dialog (start-up, the
     // command line); a duty-plan file becomes the current file.
     bool LoadPlanFile(const QString& fileName, int kind);
+    // "Aktualizuj plan lekcji": runs OpenDialog2 and carries the plan onto
+    // the chosen timetable by names (UpdateTimetable). False when cancelled
+    // or when the file could not be read (reported, the plan unchanged).
+    bool UpdateTimetableFile(TimetableUpdate& update);
     // Writes the whole state to `path`; a failure reports code 3.
     bool SavePlanFile(const QString& path);
     // Runs SaveDialog1; false when cancelled or when the save failed.

@@ -26,7 +26,23 @@ constexpr int MaxWordChars = 500;
 constexpr long long ParamLimit = 1'000'000'000;
 // RTF measures in twips (1/1440 inch); the document in pixels at 96 dpi.
 constexpr double TwipsPerPixel = 15.0;
-constexpr int MaxTwips = 31680; // 22 inches, larger than any page
+
+// What reaches Qt's layout. The shipped text has 6,000 characters in 60
+// paragraphs at 10 to 16 points; these leave it far inside while the worst
+// text within them lays out well under a second.
+constexpr int MaxTextChars = 200'000;
+constexpr int MaxParagraphs = 5'000;
+// Longer paragraphs go on in a new one: laying out one paragraph costs the
+// square of its length where tabs or many breaks meet a hanging indent.
+constexpr int MaxParagraphChars = 5'000;
+constexpr int MaxTabsPerParagraph = 32; // further tabs are spaces
+constexpr int MaxHalfPoints = 144; // 72 points
+constexpr int MaxIndentTwips = 5760; // 4 inches
+constexpr int MaxSpacingTwips = 1440; // 1 inch
+// The document's area in square pixels at 96 dpi, estimated as the
+// characters' boxes and a full 800-pixel line per paragraph: about 400
+// screens of text, where Qt's coordinates would run out at thousands.
+constexpr double MaxArea = 800.0 * 400'000.0;
 
 enum class Dest { Text, FontTable, ColorTable, Skip };
 
@@ -122,7 +138,7 @@ public:
         // whole paragraph again to place the cursor, which makes long
         // paragraphs with many runs quadratic.
         cursor_.beginEditBlock();
-        while (pos_ < data_.size()) {
+        while (pos_ < data_.size() && !cut_) {
             const char c = data_[pos_];
             if (c == '{') {
                 ++pos_;
@@ -141,8 +157,17 @@ public:
         }
         Flush();
         ApplyBlockFormat();
+        if (cut_) {
+            // The note in the reader's plain format, below what was read.
+            cursor_.insertBlock(QTextBlockFormat(), QTextCharFormat());
+            QTextCharFormat note;
+            note.setFontItalic(true);
+            cursor_.insertText(QString::fromUtf8(RtfCutNote), note);
+        }
         cursor_.endEditBlock();
     }
+
+    bool Cut() const { return cut_; }
 
 private:
     GroupState& State() { return stack_.back(); }
@@ -199,6 +224,19 @@ private:
         // Control characters other than the tab have no place in the text.
         if (c.unicode() < 0x20 && c != u'\t')
             return;
+        if (paragraphChars_ >= MaxParagraphChars)
+            BreakParagraph();
+        if (cut_)
+            return;
+        if (c == u'\t' && ++paragraphTabs_ > MaxTabsPerParagraph)
+            c = u' ';
+        const double size = PixelSize();
+        area_ += 0.6 * size * 1.2 * size;
+        if (++chars_ > MaxTextChars || area_ > MaxArea) {
+            cut_ = true;
+            return;
+        }
+        ++paragraphChars_;
         // Qt breaks a line inside a word in time that grows with the square
         // of the word's length; a "word" this long is no text anyone reads,
         // so it gets break opportunities.
@@ -429,7 +467,7 @@ private:
         } else if (word == "strike") {
             chr.strike = on;
         } else if (word == "fs") {
-            chr.halfPoints = std::clamp(hasParam ? param : 24, 2, 400);
+            chr.halfPoints = std::clamp(hasParam ? param : 24, 2, MaxHalfPoints);
         } else if (word == "cf") {
             chr.color = value;
         } else if (word == "cb" || word == "highlight") {
@@ -442,15 +480,15 @@ private:
         if (word == "pard") {
             para = ParaState{};
         } else if (word == "li") {
-            para.left = Twips(param);
+            para.left = std::clamp(param, 0, MaxIndentTwips);
         } else if (word == "ri") {
-            para.right = Twips(param);
+            para.right = std::clamp(param, 0, MaxIndentTwips);
         } else if (word == "fi") {
-            para.first = Twips(param);
+            para.first = std::clamp(param, -MaxIndentTwips, MaxIndentTwips);
         } else if (word == "sb") {
-            para.before = Twips(param);
+            para.before = std::clamp(param, 0, MaxSpacingTwips);
         } else if (word == "sa") {
-            para.after = Twips(param);
+            para.after = std::clamp(param, 0, MaxSpacingTwips);
         } else if (word == "ql") {
             para.align = Qt::AlignLeft;
         } else if (word == "qr") {
@@ -461,8 +499,6 @@ private:
             para.align = Qt::AlignJustify;
         }
     }
-
-    static int Twips(int value) { return std::clamp(value, -MaxTwips, MaxTwips); }
 
     // \binN: N bytes of binary data follow; they are no text.
     void SkipBinary(long long count)
@@ -545,12 +581,28 @@ private:
         }
         if (Skipping() || State().dest != Dest::Text)
             return;
+        BreakParagraph();
+    }
+
+    void BreakParagraph()
+    {
         Flush();
         ApplyBlockFormat();
+        const ParaState& para = stack_.back().para;
+        area_ += 800.0 * (1.2 * PixelSize() + (para.before + para.after) / TwipsPerPixel);
+        if (++paragraphs_ > MaxParagraphs || area_ > MaxArea) {
+            cut_ = true;
+            return;
+        }
         cursor_.insertBlock();
         runs_ = 0;
         wordLength_ = 0;
+        paragraphChars_ = 0;
+        paragraphTabs_ = 0;
     }
+
+    // The current font's size in pixels at 96 dpi.
+    double PixelSize() const { return stack_.back().chr.halfPoints / 2.0 * 96.0 / 72.0; }
 
     void Flush()
     {
@@ -607,11 +659,21 @@ private:
     QTextCharFormat lastFormat_;
     int runs_ = 0; // format runs in the paragraph being read
     int wordLength_ = 0; // characters since the last space
+    // What has reached the document, against the limits above.
+    int chars_ = 0;
+    int paragraphs_ = 0;
+    int paragraphChars_ = 0;
+    int paragraphTabs_ = 0;
+    double area_ = 0;
+    bool cut_ = false;
 };
 
 } // namespace
 
-void ReadRtf(const QByteArray& rtf, QTextDocument& document)
+const char* const RtfCutNote =
+    "[…] Dalsza część tekstu jest pominięta: plik z informacją jest za duży albo uszkodzony, by go pokazać w całości.";
+
+bool ReadRtf(const QByteArray& rtf, QTextDocument& document)
 {
     // Reading is no edit to undo; with undo on, every run of text would be
     // kept as an undo step.
@@ -620,4 +682,5 @@ void ReadRtf(const QByteArray& rtf, QTextDocument& document)
     RtfParser parser(rtf, document);
     parser.Run();
     document.setUndoRedoEnabled(undo);
+    return !parser.Cut();
 }

@@ -17,6 +17,8 @@ public:
 
 protected:
     TableContent& Content() override { return table_; }
+    void Reload() override;
+    void ShowChangedDuties() override;
 
 private:
     StatisticsTable table_;

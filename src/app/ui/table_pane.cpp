@@ -64,6 +64,13 @@ void TablePane::Rebind()
     grid_->GridReplaced();
 }
 
+void TablePane::Reshow()
+{
+    if (table_)
+        table_->Refresh(Grid());
+    Grid().OdswiezAll();
+}
+
 void TablePane::CloseOnEscape()
 {
     PreviewKeys(*grid_, [this](const QKeyEvent& event) {
@@ -74,8 +81,12 @@ void TablePane::CloseOnEscape()
     });
 }
 
-void TablePane::ShowPreview() { ShowPreview(FromQString(window_.windowTitle())); }
+// The window's own title until the user types another in the preview; that
+// one is kept for the window for the rest of the run.
+void TablePane::ShowPreview()
+{
+    const std::string title = printTitle_.empty() ? FromQString(window_.windowTitle()) : printTitle_;
+    printTitle_ = app_.Hub.ShowPreview(Grid(), title, &window_);
+}
 
-// The preview keeps a title the user typed for a table for the rest of the
-// run, so the title it returns needs no keeping here.
 void TablePane::ShowPreview(const std::string& title) { app_.Hub.ShowPreview(Grid(), title, &window_); }

@@ -42,13 +42,17 @@ public:
     void Bind(TableContent& table, AppearanceScope appearance, std::function<void(TCellEdi&)> events = {});
     // The plan was replaced: the widget takes the new grid, bound as before.
     void Rebind();
+    // The plan's data changed in place (an undo or a redo): the table counts
+    // its rows again and every cell is repainted; cursor and layout stay.
+    void Reshow();
     // Esc in the grid closes the window (and goes no further).
     void CloseOnEscape();
 
-    // The print preview of the grid, modal over the window, titled as the
-    // window (or as the user last typed it for this table).
+    // The print preview of the grid, modal over the window, under the title
+    // the user last left there (at first the default one).
     void ShowPreview();
-    // The same under `title`, for a view whose title follows what it shows.
+    // The print preview under `title`, for a window whose title follows what
+    // it shows.
     void ShowPreview(const std::string& title);
 
 private:
@@ -62,4 +66,5 @@ private:
     TableContent* table_ = nullptr;
     AppearanceScope appearance_;
     std::function<void(TCellEdi&)> events_;
+    std::string printTitle_;
 };

@@ -4,7 +4,9 @@
 #include "app/ui/table_pane.h"
 #include "app/ui/tool_buttons.h"
 #include "app/ui/view_window_parts.h"
+#include "app/ui/window_hub.h"
 #include "grid/ui/cell_edi_widget.h"
+#include "platform/qt/qt_text.h"
 
 #include <QHBoxLayout>
 
@@ -14,7 +16,13 @@ TableViewWindow::TableViewWindow(AppContext& app, int helpContext, WindowId id, 
       panelHeight_(panelHeight)
 {
     MakeFollowingView(*this);
+    app_.Hub.Duty.DutyDataChanged.push_back([this] {
+        if (IsBuilt() && isVisible())
+            ShowChangedDuties();
+    });
 }
+
+void TableViewWindow::ShowChangedDuties() { pane_->GridWidget()->viewport()->update(); }
 
 TCellEdi& TableViewWindow::Grid() { return app_.Doc.Okna[Id()].Grid; }
 
@@ -37,6 +45,8 @@ void TableViewWindow::Build()
 
 void TableViewWindow::Reload() { pane_->Rebind(); }
 
+void TableViewWindow::Reshow() { pane_->Reshow(); }
+
 void TableViewWindow::Print() { pane_->ShowPreview(); }
 
 void TableViewWindow::ShowView()
@@ -44,3 +54,4 @@ void TableViewWindow::ShowView()
     EnsureBuilt();
     ::ShowView(*this, *pane_->GridWidget());
 }
+

@@ -31,6 +31,9 @@ protected:
     virtual bool EscapeCloses() const { return false; }
     // "Drukuj": the print preview of the view's grid.
     virtual void Print();
+    // The duty data changed while the view is open: it shows the plan as it
+    // is now. The table reads the plan as it paints, so a repaint does.
+    virtual void ShowChangedDuties();
 
     TCellEdi& Grid();
     TablePane& Pane() { return *pane_; }
@@ -39,6 +42,7 @@ protected:
 
     void Build() override;
     void Reload() override;
+    void Reshow() override;
 
 private:
     QString closeText_;

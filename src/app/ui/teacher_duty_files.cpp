@@ -40,7 +40,8 @@ void PaintSheets(QPrinter& printer, const std::vector<TeacherSheet>& sheets, con
 
 bool SaveText(const QString& path, const std::string& text)
 {
-    return WriteFileSafely(QFile::encodeName(path).toStdString(), std::vector<std::uint8_t>(text.begin(), text.end()));
+    return WriteFileSafely(QFile::encodeName(path).toStdString(), std::vector<std::uint8_t>(text.begin(), text.end()))
+        .Ok();
 }
 
 } // namespace

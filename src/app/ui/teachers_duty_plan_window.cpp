@@ -3,9 +3,10 @@
 #include "app/dokument.h"
 #include "app/ui/teacher_duty_files.h"
 #include "app/ui/tool_buttons.h"
+#include "app/ui/view_window_parts.h"
 #include "app/ui/window_hub.h"
-#include "platform/qt/qt_text.h"
 #include "grid/cell_edi.h"
+#include "platform/qt/qt_text.h"
 
 #include <QHBoxLayout>
 #include <QMenu>

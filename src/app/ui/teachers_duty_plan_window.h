@@ -14,10 +14,10 @@ public:
     void ShowTeachersDutyPlan(int teacher, int moment);
 
 protected:
-    TableContent& Content() override { return table_; }
     // "Drukuj karty nauczycieli" and "Kalendarz dyżurów" (the teacher in the
     // cursor's column, or all of them).
     bool AddPanelItems(QHBoxLayout& panel) override;
+    TableContent& Content() override { return table_; }
     void InstallEvents(TCellEdi& grid) override;
 
 private:

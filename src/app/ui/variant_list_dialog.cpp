@@ -37,6 +37,7 @@ std::size_t VariantListDialog::Choose(TListaWariantow& list)
 {
     list_ = &list;
     table_.emplace(app_.Doc, list);
+    setWindowTitle(ToQString(table_->Caption()));
     pane_->Bind(*table_, AppearanceScope{true, false, false, false}, [this](TCellEdi& grid) {
         grid.OnAkcja = [this](TCellEdi&, int, int, std::uint16_t& key, int button, TShiftState) {
             if (key == VirtualKey::Return || (key == 0 && button == GridButton::Left)) {

@@ -10,6 +10,8 @@
 #include <QPrinter>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 // The shared dialogs have no parent of their own: while one is shown for a
@@ -95,6 +97,22 @@ void WindowHub::PlanReplaced()
             window->PlanReplaced();
 }
 
+void WindowHub::DataChanged()
+{
+    std::vector<KordatWindow*> shown;
+    const auto add = [&shown](QWidget* w) {
+        if (auto* window = dynamic_cast<KordatWindow*>(w); window && std::find(shown.begin(), shown.end(), window) == shown.end())
+            shown.push_back(window);
+    };
+    for (const auto& window : windows_)
+        add(window);
+    for (const auto& window : listeners_)
+        add(window);
+    for (KordatWindow* window : shown)
+        window->DataChanged();
+    RefreshLinkedViews();
+}
+
 void WindowHub::ApplyStates(const TStanyOkien& states)
 {
     for (int i = 0; i < WindowCount; ++i) {
@@ -102,8 +120,11 @@ void WindowHub::ApplyStates(const TStanyOkien& states)
         const TStanOkna& state = states[static_cast<WindowId>(i)];
         if (!window || state.Width <= 0 || state.Height <= 0)
             continue;
-        window->move(state.Left, state.Top);
-        window->resize(state.Width, state.Height);
+        // The record holds the client rectangle, as StoreStates takes it: a
+        // frame position would be read back as a client one by window
+        // systems that place a window before they know its frame, and the
+        // window would creep up by its title bar on every save.
+        window->setGeometry(state.Left, state.Top, state.Width, state.Height);
     }
 }
 
@@ -114,10 +135,11 @@ void WindowHub::StoreStates(TStanyOkien& states) const
         if (!window)
             continue;
         TStanOkna& state = states[static_cast<WindowId>(i)];
-        state.Left = window->x();
-        state.Top = window->y();
-        state.Width = window->width();
-        state.Height = window->height();
+        const QRect client = window->geometry();
+        state.Left = client.x();
+        state.Top = client.y();
+        state.Width = client.width();
+        state.Height = client.height();
     }
 }
 

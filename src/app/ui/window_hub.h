@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/new_plan_wizard.h"
 #include "app/tables/mini_edi.h"
 #include "app/ui/duty_links.h"
 #include "app/window_state.h"
@@ -40,6 +41,10 @@ public:
     void AddPlanListener(KordatWindow* window);
     // Every listener re-reads the document.
     void PlanReplaced();
+    // The plan's data changed in place (an undo or a redo): every window,
+    // registered or listening, shows it again, and the views follow the
+    // duty plan's cursor.
+    void DataChanged();
 
     // The windows take the places and sizes of the loaded plan's records
     // (already checked against the desktop while loading). A record with no
@@ -75,14 +80,14 @@ public:
     // fills them): the open dialog of a file kind and the load (true also
     // when the dialog was cancelled); save under a name the user picks; the
     // file last chosen in the timetable dialog and the current plan file.
-    std::function<bool(int kind)> OpenPlanFile;
+    std::function<TimetableOpen(int kind)> OpenPlanFile;
     std::function<bool()> SavePlanFileAs;
     std::function<QString()> TimetableFileName;
     std::function<QString()> PlanFileName;
 
     // The print preview of `grid` under `title` (Windows-1250), modal over
-    // `parent`'s window; returns the title as the user left it (the preview
-    // offers it again for that table).
+    // `parent`'s window; returns the title as the user left it, for the
+    // window to offer next time.
     std::string ShowPreview(TCellEdi& grid, const std::string& title, QWidget* parent);
     // The table appearance dialog for `grid`, modal over `parent`'s window.
     void ShowAppearance(TCellEdi& grid, const AppearanceScope& scope, QWidget* parent);

@@ -145,7 +145,13 @@ void* GridAccessible::interface_cast(QAccessible::InterfaceType t)
     return QAccessibleWidget::interface_cast(t);
 }
 
-QAccessibleInterface* GridAccessible::cellAt(int row, int column) const { return Cell(column + 1, row + 1); }
+QAccessibleInterface* GridAccessible::cellAt(int row, int column) const
+{
+    const TCellEdi& grid = Widget()->Grid();
+    if (row < 0 || column < 0)
+        return nullptr;
+    return Cell(column + grid.FixedCols(), row + grid.FixedRows());
+}
 
 int GridAccessible::selectedCellCount() const
 {
@@ -165,49 +171,63 @@ QList<QAccessibleInterface*> GridAccessible::selectedCells() const
 
 QString GridAccessible::columnDescription(int column) const
 {
-    return QString::fromStdString(Widget()->Grid().ReadableText(column + 1, 0));
+    const TCellEdi& grid = Widget()->Grid();
+    return QString::fromStdString(Widget()->Grid().ReadableHeaders(column + grid.FixedCols(), 0));
 }
 
 QString GridAccessible::rowDescription(int row) const
 {
-    return QString::fromStdString(Widget()->Grid().ReadableText(0, row + 1));
+    const TCellEdi& grid = Widget()->Grid();
+    return QString::fromStdString(Widget()->Grid().ReadableHeaders(0, row + grid.FixedRows()));
 }
 
-int GridAccessible::columnCount() const { return Widget()->Grid().Ilx(); }
+int GridAccessible::columnCount() const
+{
+    const TCellEdi& grid = Widget()->Grid();
+    return grid.ColCount() - grid.FixedCols();
+}
 
-int GridAccessible::rowCount() const { return Widget()->Grid().Ily(); }
+int GridAccessible::rowCount() const
+{
+    const TCellEdi& grid = Widget()->Grid();
+    return grid.RowCount() - grid.FixedRows();
+}
 
 bool GridAccessible::isColumnSelected(int column) const
 {
     const TCellEdi& grid = Widget()->Grid();
     const TGridRect& s = grid.Selection();
-    return s.Top <= 1 && s.Bottom >= grid.Ily() && column + 1 >= s.Left && column + 1 <= s.Right;
+    const int col = column + grid.FixedCols();
+    return s.Top <= grid.FixedRows() && s.Bottom >= grid.RowCount() - 1 && col >= s.Left && col <= s.Right;
 }
 
 bool GridAccessible::isRowSelected(int row) const
 {
     const TCellEdi& grid = Widget()->Grid();
     const TGridRect& s = grid.Selection();
-    return s.Left <= 1 && s.Right >= grid.Ilx() && row + 1 >= s.Top && row + 1 <= s.Bottom;
+    const int r = row + grid.FixedRows();
+    return s.Left <= grid.FixedCols() && s.Right >= grid.ColCount() - 1 && r >= s.Top && r <= s.Bottom;
 }
 
 QList<int> GridAccessible::selectedColumns() const
 {
     QList<int> list;
-    const TGridRect& s = Widget()->Grid().Selection();
-    for (int c = s.Left - 1; c < s.Right; ++c)
-        if (isColumnSelected(c))
-            list.append(c);
+    const TCellEdi& grid = Widget()->Grid();
+    const TGridRect& s = grid.Selection();
+    for (int c = s.Left; c <= s.Right; ++c)
+        if (isColumnSelected(c - grid.FixedCols()))
+            list.append(c - grid.FixedCols());
     return list;
 }
 
 QList<int> GridAccessible::selectedRows() const
 {
     QList<int> list;
-    const TGridRect& s = Widget()->Grid().Selection();
-    for (int r = s.Top - 1; r < s.Bottom; ++r)
-        if (isRowSelected(r))
-            list.append(r);
+    const TCellEdi& grid = Widget()->Grid();
+    const TGridRect& s = grid.Selection();
+    for (int r = s.Top; r <= s.Bottom; ++r)
+        if (isRowSelected(r - grid.FixedRows()))
+            list.append(r - grid.FixedRows());
     return list;
 }
 
@@ -218,18 +238,20 @@ int GridAccessible::selectedRowCount() const { return static_cast<int>(selectedR
 bool GridAccessible::selectRow(int row)
 {
     TCellEdi& grid = Widget()->Grid();
-    if (row < 0 || row >= grid.Ily())
+    if (row < 0 || row >= rowCount())
         return false;
-    grid.SetSelection({1, row + 1, grid.Ilx(), row + 1});
+    const int r = row + grid.FixedRows();
+    grid.SetSelection({grid.FixedCols(), r, grid.ColCount() - 1, r});
     return true;
 }
 
 bool GridAccessible::selectColumn(int column)
 {
     TCellEdi& grid = Widget()->Grid();
-    if (column < 0 || column >= grid.Ilx())
+    if (column < 0 || column >= columnCount())
         return false;
-    grid.SetSelection({column + 1, 1, column + 1, grid.Ily()});
+    const int c = column + grid.FixedCols();
+    grid.SetSelection({c, grid.FixedRows(), c, grid.RowCount() - 1});
     return true;
 }
 
@@ -348,18 +370,32 @@ bool GridCellAccessible::isSelected() const
            widget_->Grid().Selection().Contains(col_, row_);
 }
 
+// The fixed cells that say something, the nearest first: a window may keep
+// its titles in a fixed data row and leave the header row above it empty.
 QList<QAccessibleInterface*> GridCellAccessible::columnHeaderCells() const
 {
     GridAccessible* table = Table();
-    if (!table || row_ < widget_->Grid().FixedRows())
+    if (!table || !isValid() || row_ < widget_->Grid().FixedRows())
         return {};
-    return {table->Cell(col_, 0)};
+    QList<QAccessibleInterface*> cells;
+    for (int r = widget_->Grid().FixedRows() - 1; r >= 0; --r)
+        if (!widget_->Grid().ReadableText(col_, r).empty())
+            cells.append(table->Cell(col_, r));
+    return cells;
 }
 
 QList<QAccessibleInterface*> GridCellAccessible::rowHeaderCells() const
 {
     GridAccessible* table = Table();
-    if (!table || col_ < widget_->Grid().FixedCols())
+    if (!table || !isValid() || col_ < widget_->Grid().FixedCols())
         return {};
-    return {table->Cell(0, row_)};
+    QList<QAccessibleInterface*> cells;
+    for (int c = widget_->Grid().FixedCols() - 1; c >= 0; --c)
+        if (!widget_->Grid().ReadableText(c, row_).empty())
+            cells.append(table->Cell(c, row_));
+    return cells;
 }
+
+int GridCellAccessible::columnIndex() const { return widget_ ? col_ - widget_->Grid().FixedCols() : -1; }
+
+int GridCellAccessible::rowIndex() const { return widget_ ? row_ - widget_->Grid().FixedRows() : -1; }

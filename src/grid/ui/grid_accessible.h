@@ -9,7 +9,7 @@
 class TCellEdiWidget;
 
 // The grid as a table to screen readers (AT-SPI on Linux). Rows and columns
-// are the data ones; the fixed row and column are the column and row
+// are the scrolling ones; the fixed rows and columns are the column and row
 // headers. Children are every grid cell, row by row, headers included:
 // child i is grid cell (i % ColCount, i / ColCount). A cell reads its text
 // as Copy gives it and its headers as its description; the current cell is
@@ -101,8 +101,8 @@ public:
     bool isSelected() const override;
     QList<QAccessibleInterface*> columnHeaderCells() const override;
     QList<QAccessibleInterface*> rowHeaderCells() const override;
-    int columnIndex() const override { return col_ - 1; }
-    int rowIndex() const override { return row_ - 1; }
+    int columnIndex() const override;
+    int rowIndex() const override;
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return parent(); }

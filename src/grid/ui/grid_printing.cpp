@@ -3,15 +3,32 @@
 #include "grid/cell_edi.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_printer.h"
+#include "model/pdf_check.h"
+#include "model/safe_file.h"
 #include "platform/qt/qt_text.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <QTemporaryDir>
+
+#include <vector>
 
 GridPrintJob::GridPrintJob(QPrinter& printer) : printer_(printer), painter_(std::make_unique<QPainter>())
 {
+    if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty()) {
+        auto scratch = std::make_unique<QTemporaryDir>(); // made exclusively, private to its owner
+        if (!scratch->isValid()) {
+            problem_ = "nie można utworzyć folderu roboczego w folderze plików tymczasowych";
+            painter_.reset();
+            return;
+        }
+        pdfTarget_ = printer_.outputFileName();
+        printer_.setOutputFileName(scratch->filePath(QStringLiteral("wydruk.pdf")));
+        scratch_ = std::move(scratch);
+    }
     if (painter_->begin(&printer_))
         canvas_ = std::make_unique<QtCanvas>(*painter_);
     else
@@ -65,12 +82,40 @@ int GridPrintJob::PrintTable(TCellEdi& grid, const GridPrintOptions& options)
 
 bool GridPrintJob::End()
 {
-    if (!painter_)
+    if (!painter_) {
+        if (scratch_)
+            printer_.setOutputFileName(pdfTarget_);
+        scratch_.reset();
         return false;
+    }
     canvas_.reset();
     const bool ok = painter_->end();
     painter_.reset();
-    return ok;
+    return scratch_ ? FinishPdf(ok) : ok;
+}
+
+bool GridPrintJob::FinishPdf(bool drawn)
+{
+    const QString scratchFile = printer_.outputFileName();
+    printer_.setOutputFileName(pdfTarget_);
+    const std::unique_ptr<QTemporaryDir> scratch = std::move(scratch_);
+    QFile file(scratchFile);
+    std::vector<std::uint8_t> bytes;
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray data = file.readAll();
+        bytes.assign(data.begin(), data.end());
+    }
+    if (!drawn || !PdfIsComplete(bytes)) {
+        const auto cause = CutFileCause(QFile::encodeName(QFileInfo(scratch->path()).absolutePath()).toStdString(), bytes.size());
+        problem_ = "PDF wyszedł niepełny" + (cause ? ": " + *cause : std::string());
+        return false;
+    }
+    const FileWriteResult saved = WriteFileSafely(QFile::encodeName(pdfTarget_).toStdString(), bytes);
+    if (!saved) {
+        problem_ = WriteProblemText(saved);
+        return false;
+    }
+    return true;
 }
 
 void GridPrintJob::Abort()
@@ -78,7 +123,13 @@ void GridPrintJob::Abort()
     if (!painter_)
         return;
     printer_.abort();
-    End();
+    canvas_.reset();
+    painter_->end();
+    painter_.reset();
+    // An abandoned PDF writes nothing over the file.
+    if (scratch_)
+        printer_.setOutputFileName(pdfTarget_);
+    scratch_.reset();
 }
 
 bool PrintGridToPdf(TCellEdi& grid, const std::string& path, const GridPrintOptions& options)

@@ -5,7 +5,10 @@
 #include <memory>
 #include <string>
 
+#include <QString>
+
 class QPrinter;
+class QTemporaryDir;
 class Canvas;
 class QPainter;
 class QtCanvas;
@@ -34,13 +37,23 @@ public:
     Canvas& SheetCanvas();
     // Sends the open sheet out and starts a fresh one.
     void NewSheet();
-    // Ends the job (the last sheet goes out); false when it failed.
+    // Ends the job (the last sheet goes out); false when it failed, with
+    // the cause (Polish) in Problem() where one is known.
     bool End();
-    // Abandons the job: a printer drops it; a PDF file keeps what was drawn.
+    // Abandons the job: a printer drops it; a PDF file is left as it was.
     void Abort();
+    const std::string& Problem() const { return problem_; }
 
 private:
+    bool FinishPdf(bool drawn);
+
     QPrinter& printer_;
+    // A PDF goes to a private scratch file first: Qt's PDF writer does not
+    // notice a failed write, so the file is checked whole and then saved
+    // safely over the one the printer names (PdfTarget).
+    std::unique_ptr<QTemporaryDir> scratch_;
+    QString pdfTarget_;
+    std::string problem_;
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<QtCanvas> canvas_;
     int sheetOffset_ = 0;

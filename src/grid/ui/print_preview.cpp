@@ -13,6 +13,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -38,6 +40,21 @@
 namespace {
 
 const QString FailedText = QStringLiteral("Wydruk się nie powiódł...");
+
+// "plan.pdf" when no such file exists, else the first free "plan-2.pdf",
+// "plan-3.pdf", ... in the same folder.
+QString FreeFileNameBeside(const QString& name)
+{
+    const QFileInfo info(name);
+    if (!info.exists())
+        return name;
+    const QString suffix = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
+    for (int n = 2;; ++n) {
+        const QString candidate = info.dir().filePath(info.completeBaseName() + QStringLiteral("-%1").arg(n) + suffix);
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+}
 
 // A label that acts on a mouse press: the page arrows above the preview.
 class ClickLabel final : public QLabel {
@@ -275,9 +292,7 @@ Tffdruk::~Tffdruk() { AbortJob(); }
 std::string Tffdruk::ShowPreview(TCellEdi& grid, const std::string& title)
 {
     grid_ = &grid;
-    // A title typed for this table before in the run wins over the window's.
-    const auto typed = titles_.find(&grid);
-    edit1_->setText(typed != titles_.end() ? typed->second : ToQString(title));
+    edit1_->setText(ToQString(title));
     orientation_->setEnabled(!job_);
     {
         const QSignalBlocker block(orientation_);
@@ -296,7 +311,6 @@ std::string Tffdruk::ShowPreview(TCellEdi& grid, const std::string& title)
     } catch (const std::exception&) {
         Failed();
     }
-    titles_[&grid] = edit1_->text();
     grid_ = nullptr;
     return FromQString(edit1_->text());
 }
@@ -400,14 +414,20 @@ void Tffdruk::RenderPreview()
 
 bool Tffdruk::StartJob()
 {
+    failure_.clear();
     // Without a printer (or with PDF chosen but no file named) the pages go
-    // to a PDF file the user names now.
-    if (printer_.outputFormat() == QPrinter::PdfFormat && printer_.outputFileName().isEmpty()) {
+    // to a PDF file the user names now. A file the printer set-up named that
+    // exists already (an earlier print) is never written over unasked: the
+    // user names the file, a free name beside it proposed, and the file
+    // dialog confirms an overwrite.
+    const QString setUpName = printer_.outputFileName();
+    if (printer_.outputFormat() == QPrinter::PdfFormat && (setUpName.isEmpty() || QFileInfo::exists(setUpName))) {
         const QString file = CurrentDialogs().SaveFile(
             this, {QStringLiteral("Zapisz wydruk do pliku PDF"), QStringLiteral("Dokumenty PDF (*.pdf)"),
-                   QStringLiteral("pdf"), QString()});
+                   QStringLiteral("pdf"), setUpName.isEmpty() ? QString() : FreeFileNameBeside(setUpName)});
         if (file.isEmpty())
             return false;
+        setUpPdfName_ = setUpName;
         printer_.setOutputFileName(file);
         askedPdfName_ = true;
     }
@@ -425,9 +445,10 @@ void Tffdruk::EndJob()
     if (!job_)
         return;
     const bool ok = job_->End();
+    failure_ = job_->Problem();
     job_.reset();
     if (askedPdfName_)
-        printer_.setOutputFileName(QString());
+        printer_.setOutputFileName(setUpPdfName_);
     askedPdfName_ = false;
     if (!ok)
         throw std::runtime_error("print job failed");
@@ -440,7 +461,7 @@ void Tffdruk::AbortJob()
     job_->Abort();
     job_.reset();
     if (askedPdfName_)
-        printer_.setOutputFileName(QString());
+        printer_.setOutputFileName(setUpPdfName_);
     askedPdfName_ = false;
     sheetOffset_ = 0;
     ClearSheetImage();
@@ -458,6 +479,11 @@ void Tffdruk::Failed()
         }
         ClearSheetImage();
     }
+    // The cause of a PDF that could not be written (no space, the file-size
+    // limit, a read-only file) follows the message.
+    if (!failure_.empty())
+        panel4_->setText(FailedText + QStringLiteral(" ") + QString::fromStdString(failure_));
+    failure_.clear();
 }
 
 void Tffdruk::Print()
@@ -541,7 +567,13 @@ void Tffdruk::SetupPrinter()
 
 void Tffdruk::PrinterChanging()
 {
-    AbortJob();
+    // The sheet already printed on goes out before the printer changes; a
+    // job that cannot end leaves the old file as it was.
+    try {
+        EndJob();
+    } catch (const std::exception&) {
+        AbortJob();
+    }
     firstShow_ = true;
 }
 

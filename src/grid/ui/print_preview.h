@@ -4,9 +4,6 @@
 
 #include <QDialog>
 #include <QImage>
-#include <QString>
-
-#include <map>
 #include <memory>
 #include <string>
 
@@ -125,6 +122,9 @@ private:
     bool firstShow_ = true;
     // The PDF file name was asked for this job, not chosen in the set-up.
     bool askedPdfName_ = false;
+    QString setUpPdfName_; // the printer set-up's PDF name, back after a job named its own
+    // Why the last job failed (Polish, UTF-8), when it is known.
+    std::string failure_;
 
     QLineEdit* edit1_;
     QSpinBox* upDown1_;
@@ -151,6 +151,4 @@ private:
     QComboBox* fit_;
     QCheckBox* repeatHeaders_;
     QCheckBox* gridLabels_;
-    // The title last left in the preview for each table, for the run.
-    std::map<const TCellEdi*, QString> titles_;
 };

@@ -10,6 +10,9 @@
 #include <QFontDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
+#include <QSignalBlocker>
+#include <QStringListModel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -28,6 +31,24 @@ QFont PointFont(const TFont& font)
     return q;
 }
 
+// The face's style of exactly this weight and slant. An "Oblique" style is
+// slanted although QFontDatabase::italic() says no, so the slant is read
+// from the style's font; condensed or expanded styles are not the face's own.
+QString StyleOf(const QString& family, bool bold, bool italic)
+{
+    for (const QString& style : QFontDatabase::styles(family)) {
+        const QFont font = QFontDatabase::font(family, style, 12);
+        const bool slanted = font.style() != QFont::StyleNormal;
+        const bool heavy = font.weight() == QFont::Bold;
+        const bool upright = font.weight() == QFont::Normal;
+        const bool plainWidth = (font.stretch() == QFont::AnyStretch || font.stretch() == QFont::Unstretched) &&
+                                !style.contains(QStringLiteral("Condensed")) && !style.contains(QStringLiteral("Expanded"));
+        if (slanted == italic && (bold ? heavy : upright) && plainWidth)
+            return style;
+    }
+    return {};
+}
+
 } // namespace
 
 FontDialog::FontDialog(const TFont& initial, QWidget* parent)
@@ -44,16 +65,14 @@ FontDialog::FontDialog(const TFont& initial, QWidget* parent)
     shown.setFamily(drawnFamily_);
     // The dialog finds the style by name, and with translations loaded the
     // name it would derive is translated: name the face's own style.
-    const QStringList styles = QFontDatabase::styles(drawnFamily_);
-    for (const QString& style : styles) {
-        const int weight = initial.Bold ? QFont::Bold : QFont::Normal;
-        if (QFontDatabase::weight(drawnFamily_, style) == weight &&
-            QFontDatabase::italic(drawnFamily_, style) == initial.Italic) {
-            shown.setStyleName(style);
-            break;
-        }
-    }
+    const QString style = StyleOf(drawnFamily_, initial.Bold, initial.Italic);
+    if (!style.isEmpty())
+        shown.setStyleName(style);
     picker_->setCurrentFont(shown);
+    // Qt's dialog lists sizes up to 72 anew for every face and style; the
+    // record holds MinSize to MaxSize, so the list offers only those.
+    LimitSizeList();
+    connect(picker_, &QFontDialog::currentFontChanged, this, [this] { LimitSizeList(); });
 
     colorButton_ = new QPushButton(QStringLiteral("&Kolor..."), this);
     connect(colorButton_, &QPushButton::clicked, this, [this] { ChooseColor(); });
@@ -78,6 +97,45 @@ FontDialog::FontDialog(const TFont& initial, QWidget* parent)
     layout->addLayout(colorRow);
     layout->addWidget(buttons);
     SetColor(color_);
+}
+
+void FontDialog::LimitSizeList()
+{
+    // The size list is the dialog's list whose every entry is a number.
+    for (QListView* list : picker_->findChildren<QListView*>()) {
+        auto* model = qobject_cast<QStringListModel*>(list->model());
+        if (!model || model->rowCount() == 0)
+            continue;
+        const QStringList entries = model->stringList();
+        const bool numbers = std::all_of(entries.begin(), entries.end(), [](const QString& entry) {
+            bool number = false;
+            entry.toInt(&number);
+            return number;
+        });
+        if (!numbers)
+            continue;
+        QStringList sizes;
+        for (int size = MinSize; size <= MaxSize; ++size)
+            sizes << QString::number(size);
+        if (entries == sizes)
+            return;
+        const QString current = QString::number(picker_->currentFont().pointSize());
+        const QSignalBlocker quiet(list->selectionModel());
+        model->setStringList(sizes);
+        if (const int row = static_cast<int>(sizes.indexOf(current)); row >= 0)
+            list->setCurrentIndex(model->index(row));
+        return;
+    }
+}
+
+QStringList FontDialog::OfferedSizes() const
+{
+    for (QListView* list : picker_->findChildren<QListView*>()) {
+        auto* model = qobject_cast<QStringListModel*>(list->model());
+        if (model && !model->stringList().isEmpty() && model->stringList().front() == QString::number(MinSize))
+            return model->stringList();
+    }
+    return {};
 }
 
 void FontDialog::SetColor(TColor color)

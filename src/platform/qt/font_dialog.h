@@ -25,10 +25,13 @@ public:
     std::function<void()> OnApply;
 
     QFontDialog* Picker() const { return picker_; }
+    // The sizes the dialog's size list offers.
+    QStringList OfferedSizes() const;
     void SetColor(TColor color);
 
 private:
     void ChooseColor();
+    void LimitSizeList();
 
     QFontDialog* picker_;
     QPushButton* colorButton_;

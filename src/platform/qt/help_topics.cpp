@@ -1,5 +1,7 @@
 #include "platform/qt/help_topics.h"
 
+#include "platform/qt/window_placement.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -105,8 +107,14 @@ bool HelpTopics::Open(int context)
 
 bool HelpTopics::Show(int context, QWidget* parent)
 {
+    const bool firstShow = !viewer_ || !viewer_->isVisible();
     EnsureViewer(parent);
     const bool found = Open(context);
+    // A viewer already open stays where the user put it.
+    if (firstShow && parent)
+        PlaceBeside(*viewer_, *parent);
+    else if (firstShow)
+        CentreOnScreen(*viewer_);
     viewer_->show();
     viewer_->raise();
     viewer_->activateWindow();

@@ -209,11 +209,9 @@ void QtCanvas::GradientFill(const TRect& rect, TColor from, TColor to, bool hori
     // the gradient.
     if (painter_.paintEngine() && painter_.paintEngine()->type() == QPaintEngine::Raster &&
         painter_.worldTransform().type() <= QTransform::TxTranslate) {
-        const QBrush strip(GradientStrip(from, to, span, horizontal));
-        const QPoint origin = painter_.brushOrigin();
-        painter_.setBrushOrigin(rect.Left, rect.Top);
-        painter_.fillRect(ToQRect(rect), strip);
-        painter_.setBrushOrigin(origin);
+        // Stretched across without smoothing, every pixel is a copy of the
+        // strip's pixel for its row (column).
+        painter_.drawImage(ToQRect(rect), GradientStrip(from, to, span, horizontal));
         return;
     }
     painter_.fillRect(ToQRect(rect), LinearGradient(from, to, span, horizontal, QPointF(rect.Left, rect.Top)));

@@ -4,6 +4,7 @@
 #include "platform/qt/qt_color.h"
 
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -34,6 +35,12 @@ QString RunFileDialog(QWidget* parent, const FileDialogRequest& request, QFileDi
 }
 
 } // namespace
+
+void QtDialogs::Inform(QWidget* parent, const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
+    box.exec();
+}
 
 Answer QtDialogs::AskYesNoCancel(QWidget* parent, const QString& caption, const QString& text)
 {
@@ -87,5 +94,11 @@ bool QtDialogs::SetupPrinter(QWidget* parent, QPrinter& printer)
 {
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Ustawienia drukarki"));
+    // Qt's dialog is a print dialog whose button reads "Wydrukuj"; here it
+    // only keeps the settings for the next print.
+    for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>()) {
+        if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
+            ok->setText(SetupPrinterAcceptText());
+    }
     return dialog.exec() == QDialog::Accepted;
 }
