@@ -33,7 +33,14 @@ TEST_F(DutyOptimiserTableTest, OptimiseFillsOnlyTheSelectionAndEntersTheResultAs
     Select(grid, 1, 1, 1, 7);
     OptimiserSettings settings;
     settings.Seconds = 10;
-    const OptimiserResult result = table.Optimise(grid, settings);
+    const OptimiserInput input = table.OptimiserInputFor(grid);
+    // The run reads a copy (it may go on another thread): a cell filled and
+    // a selection moved after the copy was taken change nothing in it.
+    Duty().Set(0, 2, 5);
+    Select(grid, 2, 1, 2, 7);
+    const OptimiserResult result = input.Run(settings);
+    Duty().Set(0, 2, NoIndex);
+    Select(grid, 1, 1, 1, 7);
     ASSERT_EQ(result.Status, OptimiserStatus::Done);
     EXPECT_EQ(result.OpenCells, 5);
     EXPECT_EQ(doc.Ogolne().Modified, 0); // optimising alone changes nothing
@@ -77,7 +84,7 @@ TEST(DutyOptimiserTable, DamagedTableIsLeftAloneAndSaysSo)
     DutyPlanTable table(doc);
     table.Bind(grid);
     Select(grid, 1, 1, 2, 2);
-    const OptimiserResult result = table.Optimise(grid, {});
+    const OptimiserResult result = table.OptimiserInputFor(grid).Run({});
     EXPECT_EQ(result.Status, OptimiserStatus::DataDoesNotFit);
     EXPECT_EQ(table.ApplyOptimised(grid, result), 0);
     EXPECT_EQ(doc.Ogolne().Modified, 0);

@@ -173,10 +173,10 @@ int DutyPlanTable::CountEmpty(SelectionWalk& cells) const
     return empty;
 }
 
-OptimiserResult DutyPlanTable::Optimise(TCellEdi& grid, const OptimiserSettings& settings) const
+OptimiserInput DutyPlanTable::OptimiserInputFor(TCellEdi& grid) const
 {
     GridSelectionWalk selection(grid);
-    return OptimiseDuties(doc_.Szkola, doc_.Dyzurowanie, selection, settings);
+    return OptimiserInput(doc_.Szkola, doc_.Dyzurowanie, selection);
 }
 
 int DutyPlanTable::ApplyOptimised(TCellEdi& grid, const OptimiserResult& result)

@@ -5,6 +5,7 @@
 #include "app/tables/table_content.h"
 #include "duty/assignment.h"
 #include "duty/optimiser.h"
+#include "duty/optimiser_input.h"
 #include "duty/teacher_load.h"
 #include "model/indices.h"
 
@@ -68,9 +69,10 @@ public:
     // "Zakaz wpisu": a banned cell becomes empty, any other banned.
     void ToggleBans(TCellEdi& grid);
 
-    // "Optymalizuj": the optimiser over the selected cells, as "Wpisz
-    // automatycznie" walks them. Reads the plan only.
-    OptimiserResult Optimise(TCellEdi& grid, const OptimiserSettings& settings) const;
+    // "Optymalizuj": what the optimiser reads over the selected cells, as
+    // "Wpisz automatycznie" walks them, copied so that the search may run on
+    // another thread (OptimiserInput::Run).
+    OptimiserInput OptimiserInputFor(TCellEdi& grid) const;
     // Enters an optimiser result as one change: when a cell changed, sets
     // Modified, recomputes the load and repaints the grid once. Returns the
     // cells changed.

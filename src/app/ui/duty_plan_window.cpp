@@ -262,8 +262,9 @@ void DutyPlanWindow::RunOptimiser()
         return;
     optimiserChoice_ = *settings;
     TCellEdi& grid = Grid();
+    const OptimiserInput input = table_.OptimiserInputFor(grid);
     const OptimiserResult result = OptimiseWithProgress(
-        *settings, [this, &grid](const OptimiserSettings& s) { return table_.Optimise(grid, s); }, this);
+        *settings, [&input](const OptimiserSettings& s) { return input.Run(s); }, this);
     if (table_.ApplyOptimised(grid, result) > 0)
         DutiesChanged();
     message_->setText(ToQString(OptimiserSummary(result)));
