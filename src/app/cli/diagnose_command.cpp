@@ -99,12 +99,10 @@ void PrintBalance(const TDokument& doc, const PlanDiagnosis& plan, std::ostream&
 int RunDiagnose(const DiagnoseArgs& args, CliStreams& io)
 {
     TDokument doc;
-    if (!LoadFittingDutyPlan(doc, args.In, io.Err))
-        return CliStatus::FileFailed;
-    const auto cells = SelectedCells(args.Selection, doc, io.Err);
-    if (!cells)
-        return CliStatus::Usage;
-    RectangleWalk walk(cells->Areas.First, cells->Areas.Last, cells->Moments.First, cells->Moments.Last);
+    DutySelection cells;
+    if (const int status = LoadSelectedDutyCells(args.In, args.Selection, doc, cells, io.Err); status != CliStatus::Ok)
+        return status;
+    RectangleWalk walk = cells.Walk();
     const PlanDiagnosis plan = DiagnoseEmptyCells(doc.Szkola, doc.Dyzurowanie, walk);
     PrintCells(doc, plan, io.Out);
     PrintBalance(doc, plan, io.Out);

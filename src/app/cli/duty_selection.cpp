@@ -1,9 +1,11 @@
 #include "app/cli/duty_selection.h"
 
+#include "app/cli/cli.h"
 #include "app/cli/cli_files.h"
 #include "app/dokument.h"
 #include "model/plan_kind.h"
 
+#include <optional>
 #include <ostream>
 
 void AddDutySelectionOptions(CLI::App* command, DutySelectionArgs& args)
@@ -15,6 +17,8 @@ void AddDutySelectionOptions(CLI::App* command, DutySelectionArgs& args)
                                        "momenty: numer albo zakres OD:DO włącznie, numerowane od 0 (domyślnie wszystkie)")
                        ->type_name(CliWords::Range);
 }
+
+RectangleWalk DutySelection::Walk() const { return RectangleWalk(Areas.First, Areas.Last, Moments.First, Moments.Last); }
 
 namespace {
 
@@ -35,27 +39,25 @@ std::optional<IndexRange> TableRange(const std::optional<std::string>& given, co
 
 } // namespace
 
-std::optional<DutySelection> SelectedCells(const DutySelectionArgs& args, const TDokument& doc, std::ostream& err)
+int LoadSelectedDutyCells(const std::string& path, const DutySelectionArgs& args, TDokument& doc,
+                          DutySelection& cells, std::ostream& err)
 {
+    if (!LoadPlanForCli(doc, path, DutyPlanFile, err))
+        return CliStatus::FileFailed;
+    if (!DutyDataFits(doc.Szkola, doc.Dyzurowanie)) {
+        ReportFileError(err, PlanFileRole(DutyPlanFile), path, "momenty i plan dyżurów nie pasują do tygodnia planu lekcji");
+        return CliStatus::FileFailed;
+    }
     const auto given = [](const CLI::Option* option, const std::string& text) {
         return option && option->count() > 0 ? std::optional<std::string>(text) : std::nullopt;
     };
     const TDyzury& table = doc.Dyzurowanie.Dyzury;
     const auto areas = TableRange(given(args.Areas, args.AreasText), "--areas", table.TableColumns(), AreaNoun, err);
     if (!areas)
-        return std::nullopt;
+        return CliStatus::Usage;
     const auto moments = TableRange(given(args.Moments, args.MomentsText), "--moments", table.TableRows(), MomentNoun, err);
     if (!moments)
-        return std::nullopt;
-    return DutySelection{*areas, *moments};
-}
-
-bool LoadFittingDutyPlan(TDokument& doc, const std::string& path, std::ostream& err)
-{
-    if (!LoadPlanForCli(doc, path, DutyPlanFile, err))
-        return false;
-    if (DutyDataFits(doc.Szkola, doc.Dyzurowanie))
-        return true;
-    ReportFileError(err, PlanFileRole(DutyPlanFile), path, "momenty i plan dyżurów nie pasują do tygodnia planu lekcji");
-    return false;
+        return CliStatus::Usage;
+    cells = DutySelection{*areas, *moments};
+    return CliStatus::Ok;
 }

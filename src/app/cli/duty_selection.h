@@ -2,16 +2,16 @@
 
 #include "app/cli/command.h"
 #include "app/cli/index_range.h"
+#include "duty/selection_walk.h"
 
 #include <iosfwd>
-#include <optional>
 #include <string>
 
 class TDokument;
 
 // The cells a duty command works on: --areas and --moments, each a number or
 // an inclusive range OD:DO from 0; the whole table without them. Shared by
-// fill, optimise and diagnose.
+// advise, diagnose, fill and optimise.
 struct DutySelectionArgs {
     std::string AreasText;
     std::string MomentsText;
@@ -23,10 +23,15 @@ void AddDutySelectionOptions(CLI::App* command, DutySelectionArgs& args);
 struct DutySelection {
     IndexRange Areas;
     IndexRange Moments;
-};
-// Both ranges of a loaded plan; none, with the reason said, when one does not fit.
-std::optional<DutySelection> SelectedCells(const DutySelectionArgs& args, const TDokument& doc, std::ostream& err);
 
-// Loads a duty plan whose moments and table match its week, as every command
-// that evaluates candidates needs; a failure is described on `err`.
-bool LoadFittingDutyPlan(TDokument& doc, const std::string& path, std::ostream& err);
+    // The selected cells, area by area.
+    RectangleWalk Walk() const;
+};
+
+// The plan those commands work on and its selected cells, read the one way
+// they all need: `path` must be a duty plan whose moments and table match
+// its week (candidates are evaluated on it), and the ranges must fit its
+// table. CliStatus::Ok with `doc` and `cells` set; else the status to end
+// with (FileFailed for the file, Usage for a range), the reason said on `err`.
+int LoadSelectedDutyCells(const std::string& path, const DutySelectionArgs& args, TDokument& doc,
+                          DutySelection& cells, std::ostream& err);

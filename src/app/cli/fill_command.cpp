@@ -27,11 +27,9 @@ int RunFill(const FillArgs& args, CliStreams& io)
     if (const auto status = CheckOutput(args.Output, {args.In}, io.Err))
         return *status;
     TDokument doc;
-    if (!LoadFittingDutyPlan(doc, args.In, io.Err))
-        return CliStatus::FileFailed;
-    const auto cells = SelectedCells(args.Selection, doc, io.Err);
-    if (!cells)
-        return CliStatus::Usage;
+    DutySelection cells;
+    if (const int status = LoadSelectedDutyCells(args.In, args.Selection, doc, cells, io.Err); status != CliStatus::Ok)
+        return status;
     const TDyzury& table = doc.Dyzurowanie.Dyzury;
 
     // The assignment evaluates every cell it walks and never keeps the teacher
@@ -49,7 +47,7 @@ int RunFill(const FillArgs& args, CliStreams& io)
         else if (was != table.Get(area, moment))
             ++replaced;
     };
-    RectangleWalk rectangle(cells->Areas.First, cells->Areas.Last, cells->Moments.First, cells->Moments.Last);
+    RectangleWalk rectangle = cells.Walk();
     EmptyCellsWalk emptyCells(rectangle, doc.Szkola, doc.Dyzurowanie);
     SelectionWalk& walk = args.OnlyEmpty ? static_cast<SelectionWalk&>(emptyCells) : rectangle;
     TeacherLoad load;

@@ -69,13 +69,11 @@ int RunOptimise(const OptimiseArgs& args, CliStreams& io)
     if (const auto status = CheckOutput(args.Output, {args.In}, io.Err))
         return *status;
     TDokument doc;
-    if (!LoadFittingDutyPlan(doc, args.In, io.Err))
-        return CliStatus::FileFailed;
-    const auto cells = SelectedCells(args.Selection, doc, io.Err);
-    if (!cells)
-        return CliStatus::Usage;
+    DutySelection cells;
+    if (const int status = LoadSelectedDutyCells(args.In, args.Selection, doc, cells, io.Err); status != CliStatus::Ok)
+        return status;
 
-    RectangleWalk walk(cells->Areas.First, cells->Areas.Last, cells->Moments.First, cells->Moments.Last);
+    RectangleWalk walk = cells.Walk();
     OptimiserSettings settings;
     settings.WeakToo = args.WeakToo;
     settings.Seconds = *seconds;
