@@ -174,6 +174,7 @@ LimitAdvice AdviseLimits(const TSzkola& school, const TDyzurowanie& duty, Select
     const AdvisorSettings& settings)
 {
     LimitAdvice advice;
+    advice.WeakToo = settings.WeakToo;
     if (!DutyDataFits(school, duty)) {
         advice.Status = OptimiserStatus::DataDoesNotFit;
         return advice;
@@ -230,6 +231,7 @@ LimitAdvice AdviseLimits(const TSzkola& school, const TDyzurowanie& duty, Select
         advice.CoveredNow.Value = Found(r) ? DutyProgram::Chosen(r.Values) : 0;
         advice.CoveredNow.Proven = r.Status == MipStatus::Optimal || now.PairCount() == 0;
         advice.CoveredNow.Bound = advice.CoveredNow.Proven ? advice.CoveredNow.Value : std::floor(r.Bound + 1e-6);
+        advice.CoveredNow.BoundKnown = advice.CoveredNow.Proven || r.BoundKnown;
     }
 
     std::vector<double> plan(static_cast<std::size_t>(pairs.PairCount()), 0.0);
@@ -243,7 +245,10 @@ LimitAdvice AdviseLimits(const TSzkola& school, const TDyzurowanie& duty, Select
         cellsBest = DutyProgram::Chosen(plan);
         proven = most.Status == MipStatus::Optimal;
         advice.Covered.Proven = proven;
-        advice.Covered.Bound = std::max(cellsBest, std::floor(most.Bound + 1e-6));
+        // No plan covers more than the cells with a pair.
+        const double coverable = advice.CoverableCells;
+        advice.Covered.Bound = most.BoundKnown ? std::clamp(std::floor(most.Bound + 1e-6), cellsBest, coverable) : coverable;
+        advice.Covered.BoundKnown = true;
 
         // Each later stage starts from the plan before it, which keeps it.
         struct Later {
@@ -262,6 +267,7 @@ LimitAdvice AdviseLimits(const TSzkola& school, const TDyzurowanie& duty, Select
             proven = proven && r.Status == MipStatus::Optimal;
             later.Objective->Proven = proven;
             later.Objective->Bound = r.Bound;
+            later.Objective->BoundKnown = r.BoundKnown;
             // The stage's value as the plan gives it, raises no larger than needed.
             const std::vector<double> point = program.Point(plan);
             double value = 0;
@@ -318,8 +324,10 @@ LimitAdvice AdviseLimits(const TSzkola& school, const TDyzurowanie& duty, Select
     advice.Teachers.Value = static_cast<double>(advice.Raises.size());
     advice.LargestRaise.Value = largest;
     for (OptimisedObjective* o : {&advice.Covered, &advice.ExtraMinutes, &advice.Teachers, &advice.LargestRaise}) {
-        if (o->Proven)
+        if (o->Proven) {
             o->Bound = o->Value;
+            o->BoundKnown = true;
+        }
     }
     advice.Seconds = elapsed();
     return advice;

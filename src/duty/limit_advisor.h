@@ -63,6 +63,7 @@ struct UncoverableCell {
 
 struct LimitAdvice {
     OptimiserStatus Status = OptimiserStatus::Done;
+    bool WeakToo = false; // weak candidates were allowed
     int OpenCells = 0;
     // Open cells some teacher could take if his limits allowed; the others
     // are in Uncoverable.

@@ -11,6 +11,8 @@
 #include "model/indices.h"
 #include "platform/input.h"
 
+#include <memory>
+
 DutyPlanTable::DutyPlanTable(TDokument& doc) : doc_(doc), assignment_(doc.Szkola, doc.Dyzurowanie)
 {
     assignment_.CellChanged = [this](int area, int moment) {
@@ -187,6 +189,32 @@ int DutyPlanTable::ApplyOptimised(TCellEdi& grid, const OptimiserResult& result)
     grid.OdswiezAll();
     AfterChange("Optymalizuj");
     return changed;
+}
+
+std::function<LimitAdvice(const AdvisorSettings&)> DutyPlanTable::PrepareAdvice(TCellEdi& grid) const
+{
+    GridSelectionWalk selection(grid);
+    auto cells = std::make_shared<ListedCellsWalk>(selection);
+    if (cells->Size() <= 1) {
+        const TDyzury& table = doc_.Dyzurowanie.Dyzury;
+        RectangleWalk whole(0, table.TableColumns() - 1, 0, table.TableRows() - 1);
+        cells = std::make_shared<ListedCellsWalk>(whole);
+    }
+    auto school = std::make_shared<const TSzkola>(doc_.Szkola);
+    auto duty = std::make_shared<const TDyzurowanie>(doc_.Dyzurowanie);
+    return [school, duty, cells](const AdvisorSettings& settings) {
+        return AdviseLimits(*school, *duty, *cells, settings);
+    };
+}
+
+bool DutyPlanTable::ApplyAdvice(TCellEdi& grid, const LimitAdvice& advice)
+{
+    ApplyLimitAdvice(doc_.Szkola, doc_.Dyzurowanie, advice);
+    if (!doc_.CommitStep(Utf8ToCp1250("Co zmienić?")))
+        return false;
+    grid.OdswiezAll();
+    RecomputeLoad();
+    return true;
 }
 
 std::string DutyPlanTable::CursorDiagnosis(const TCellEdi& grid) const
