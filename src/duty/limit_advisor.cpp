@@ -306,9 +306,13 @@ LimitAdvice AdviseLimits(const TSzkola& school, const TDyzurowanie& duty, Select
         low = std::min(low, high);
         int floor = low; // caps below are too tight or undecided
         bool decided = proven;
+        bool firstStep = true;
         const double raiseEnd = elapsed() + std::max(0.0, timeLeft());
         while (floor < high && !advice.StoppedByUser && raiseEnd - elapsed() > 0) {
-            const int cap = floor + (high - floor) / 2;
+            // First one minute below the plan so far, which is often the
+            // best already, then the middle.
+            const int cap = firstStep ? high - 1 : floor + (high - floor) / 2;
+            firstStep = false;
             const MipProblem problem = program.Build(AdvisorStage::LargestRaise, cellsBest, minutesBest, teachersBest, cap);
             const MipResult r = search(AdvisorStage::LargestRaise, problem, (raiseEnd - elapsed()) * 0.5, {});
             if (Found(r)) {
