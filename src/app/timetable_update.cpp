@@ -8,7 +8,10 @@ bool UpdateTimetable(TDokument& doc, const std::function<bool(TDokument&)>& read
         return false;
     update.Old = doc;
     update.Report = UpdateDutyPlan(doc.Szkola, doc.Dyzurowanie, updated.Szkola, updated.Dyzurowanie, settings);
-    updated.Ogolne().Modified = 1;
     doc = std::move(updated);
+    // A new timetable is a new school under the plan: the history starts
+    // again from here (its states hold no school), and the plan is unsaved.
+    doc.StartHistory();
+    doc.MarkUnsaved();
     return true;
 }

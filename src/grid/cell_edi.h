@@ -288,6 +288,9 @@ protected:
     void DrawCell(Canvas& canvas, int col, int row, const TRect& rect, TGridDrawState state) override;
 
 private:
+    // A press of `Button` (platform numbering) on the cursor cell at (xm, ym)
+    // inside it: OnAkcja, OnAkcjaEdit, then OnMyszWOczkuAkcja.
+    void ActOnCursorCell(int Button, TShiftState Shift, int xm, int ym);
     void Repaint();
     void ReportCursorMove(int x, int y);
     void InvalidateColRange(int row);

@@ -85,6 +85,18 @@ void TCellEdi::KeyDown(std::uint16_t& Key, TShiftState Shift)
             return;
         }
     }
+    // The keyboard's right click: the context-menu key or Shift+F10 act on
+    // the cursor cell as a right click on it does (the opposite step, the
+    // helper view), with the pointer taken at the cell's middle.
+    if ((Key == VirtualKey::Apps && !alt && !ctrl) || (Key == VirtualKey::F10 && shift && !alt && !ctrl)) {
+        Key = 0;
+        keyConsumed_ = true;
+        if (Col() > 0 && Row() > 0 && Col() < ColCount() && Row() < RowCount()) {
+            const TRect r = CellRect(Col(), Row());
+            ActOnCursorCell(mbRight, {}, (r.Right - r.Left) / 2, (r.Bottom - r.Top) / 2);
+        }
+        return;
+    }
     if (Key == VirtualKey::F5 && OnToTxtFile) {
         ExportToTxtFile();
         Key = 0;
@@ -178,23 +190,27 @@ void TCellEdi::MouseDown(int Button, TShiftState Shift, int X, int Y)
         return;
     }
     if (col > 0 && row > 0 && col == Col() && row == Row()) {
-        const int x = col - 1;
-        const int y = row - 1;
-        if (OnAkcja) {
-            std::uint16_t key = 0;
-            OnAkcja(*this, x, y, key, Button + 1, Shift);
-        }
-        if (OnAkcjaEdit) {
-            std::uint16_t key = 0;
-            OnAkcjaEdit(*this, x, y, key, Button + 1);
-        }
-        if (OnMyszWOczkuAkcja) {
-            const TRect r = CellRect(col, row);
-            OnMyszWOczkuAkcja(*this, x, y, X - r.Left, Y - r.Top, Button + 1);
-        }
+        const TRect r = CellRect(col, row);
+        ActOnCursorCell(Button, Shift, X - r.Left, Y - r.Top);
         return;
     }
     BaseGrid::MouseDown(Button, Shift, X, Y);
+}
+
+void TCellEdi::ActOnCursorCell(int Button, TShiftState Shift, int xm, int ym)
+{
+    const int x = Col() - 1;
+    const int y = Row() - 1;
+    if (OnAkcja) {
+        std::uint16_t key = 0;
+        OnAkcja(*this, x, y, key, Button + 1, Shift);
+    }
+    if (OnAkcjaEdit) {
+        std::uint16_t key = 0;
+        OnAkcjaEdit(*this, x, y, key, Button + 1);
+    }
+    if (OnMyszWOczkuAkcja)
+        OnMyszWOczkuAkcja(*this, x, y, xm, ym, Button + 1);
 }
 
 void TCellEdi::MouseUp(int Button, TShiftState Shift, int X, int Y)

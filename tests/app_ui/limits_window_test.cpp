@@ -73,4 +73,21 @@ TEST_F(LimitsWindowTest, ALimitCannotBeLoweredBelowTheDutiesHeld)
     EXPECT_EQ(Teacher(busy).DutyCountLimit, held + 1);
 }
 
+TEST_F(LimitsWindowTest, TheContextMenuKeyAndShiftF10LowerTheLimitAsARightClickDoes)
+{
+    TeacherLoad load;
+    ComputeTeacherLoad(doc.Szkola, doc.Dyzurowanie, load);
+    int free = 0;
+    while (free < doc.Szkola.TeacherCount() && load.DutyCount[static_cast<std::size_t>(free)] > 0)
+        ++free;
+    ASSERT_LT(free, doc.Szkola.TeacherCount()) << "the sample has a teacher without duties";
+    Teacher(free).DutyCountLimit = 3;
+    ClickCell(*window.GridWidget(), 1, free); // the cursor to the count
+    ASSERT_EQ(Teacher(free).DutyCountLimit, 3);
+    QTest::keyClick(window.GridWidget(), Qt::Key_Menu);
+    EXPECT_EQ(Teacher(free).DutyCountLimit, 2);
+    QTest::keyClick(window.GridWidget(), Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(Teacher(free).DutyCountLimit, 1);
+}
+
 } // namespace

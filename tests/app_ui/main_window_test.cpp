@@ -81,8 +81,8 @@ TEST(MainWindow, StartsOnTheSampleWithItsTitleMenuAndStatus)
     for (const QToolButton* b : main.findChildren<QToolButton*>())
         if (!b->toolTip().isEmpty())
             hints << b->toolTip();
-    EXPECT_EQ(hints.join(u'|'), QString::fromUtf8("Zapisz|Momenty dyżurowania|Definicje rejonów|Limity dyżurowania|"
-                                                  "Plan dyżurów|Koniec"));
+    EXPECT_EQ(hints.join(u'|'), QString::fromUtf8("Zapisz|Cofnij|Ponów|Momenty dyżurowania|Definicje rejonów|"
+                                                  "Limity dyżurowania|Plan dyżurów|Koniec"));
     SaveWindowPicture(main, "main_window");
 }
 

@@ -198,6 +198,32 @@ TEST(CellEdiMouse, ClickOnTheCursorCellRaisesThreeEventsInOrder)
     EXPECT_EQ(f.grid.Kurx(), 2);
 }
 
+TEST(CellEdiKeys, TheContextMenuKeyAndShiftF10AreARightClickOnTheCursorCell)
+{
+    Fixture f;
+    f.LogActions();
+    f.grid.OnMyszWOczkuAkcja = [&](TCellEdi&, int x, int y, int, int, int button) {
+        f.Log("Mysz " + std::to_string(x) + "," + std::to_string(y) + " button " + std::to_string(button));
+    };
+    f.grid.UstawKursor(1, 2);
+    const Log rightClick{"Akcja 1,2 key 0 button 2 shift 0", "Edit 1,2 key 0 button 2", "Mysz 1,2 button 2"};
+    EXPECT_EQ(f.Key(VirtualKey::Apps), 0);
+    EXPECT_EQ(f.log, rightClick);
+    EXPECT_TRUE(f.grid.KeyConsumed());
+    f.log.clear();
+    EXPECT_EQ(f.Key(VirtualKey::F10, TShiftState(ssShift)), 0);
+    EXPECT_EQ(f.log, rightClick);
+    EXPECT_EQ(f.grid.Kurx(), 1);
+    EXPECT_EQ(f.grid.Kury(), 2);
+
+    // F10 alone, and the keys with Ctrl or Alt, stay ordinary keys.
+    f.log.clear();
+    f.Key(VirtualKey::F10);
+    f.Key(VirtualKey::Apps, TShiftState(ssCtrl));
+    EXPECT_EQ(f.log, (Log{"Akcja 1,2 key 121 button 0 shift 0",
+                          "Akcja 1,2 key 93 button 0 shift " + std::to_string(TShiftState(ssCtrl).Value())}));
+}
+
 TEST(CellEdiMouse, HeaderAndCornerClicks)
 {
     Fixture f;

@@ -200,10 +200,8 @@ void ExpectSurvives(std::uint64_t seed, const std::string& mode, const std::stri
 TEST(Soak, AFixedSeedRunKeepsThePlanWhole)
 {
     const std::uint64_t seed = EnvNumber("KORDAT_SOAK_SEED", 20261213);
-    // 5,000 actions in make test. Known and not yet mended: at action 7,235 of
-    // this seed a paste into the areas leaves the plan marked unmodified while
-    // its areas differ from its file (make soak STEPS=7300 shows it).
-    const std::uint64_t steps = EnvNumber("KORDAT_SOAK_STEPS", 5000);
+    // 20,000 actions in make test (under a minute); make soak runs longer.
+    const std::uint64_t steps = EnvNumber("KORDAT_SOAK_STEPS", 20000);
     ExpectSurvives(seed, "--run", std::to_string(steps));
 }
 

@@ -59,6 +59,7 @@ public:
     {
         return static_cast<Answer>(Pick(random_, 3));
     }
+    void Inform(QWidget*, const QString&, const QString&) override {}
     QString OpenFile(QWidget*, const FileDialogRequest& request) override
     {
         if (Pick(random_, 4) == 0)

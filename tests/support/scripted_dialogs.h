@@ -26,6 +26,7 @@ public:
     std::function<void(QPrinter&)> PrinterChoice;
 
     std::vector<QString> Questions; // texts of the Yes/No/Cancel questions
+    std::vector<QString> Messages; // texts of the messages shown
     std::vector<FileDialogRequest> FileRequests; // open and save alike
 
     Answer AskYesNoCancel(QWidget*, const QString&, const QString& text) override
@@ -33,6 +34,7 @@ public:
         Questions.push_back(text);
         return Next(Answers, Answer::Cancel, "AskYesNoCancel");
     }
+    void Inform(QWidget*, const QString&, const QString& text) override { Messages.push_back(text); }
     QString OpenFile(QWidget*, const FileDialogRequest& request) override
     {
         FileRequests.push_back(request);

@@ -7,6 +7,7 @@
 #include "app/tables/limits_table.h"
 #include "app/tables/micro_plan_table.h"
 #include "app/tables/moments_table.h"
+#include "app/timetable_update.h"
 #include "duty/assignment.h"
 #include "duty/duty_queries.h"
 #include "model/cp1250.h"
@@ -239,6 +240,28 @@ TEST(UndoHistory, LoadingStartsANewHistory)
     ASSERT_TRUE(doc.Load(file, DutyPlanFile, {0, 0, 10000, 10000}));
     EXPECT_FALSE(doc.History().CanUndo());
     EXPECT_EQ(doc.Ogolne().Modified, 0);
+}
+
+// The timetable under the plan is not part of the history's states: after
+// an update no step back may reach a state that counts as the saved one.
+TEST(UndoHistory, AfterATimetableUpdateNoUndoMarksThePlanSaved)
+{
+    TDokument doc;
+    ASSERT_TRUE(doc.Load((SampleDataFolder() / "Przyklad.krd").string(), DutyPlanFile, {0, 0, 10000, 10000}));
+    Tables t(doc);
+    TimetableUpdate update;
+    const auto read = [](TDokument& d) {
+        return d.Load((SampleDataFolder() / "Przyklad.lkt").string(), TimetableFile, {0, 0, 10000, 10000});
+    };
+    ASSERT_TRUE(UpdateTimetable(doc, read, UpdateSettings{}, update));
+    EXPECT_EQ(doc.Ogolne().Modified, 1);
+
+    t.dutyGrid.Select(1, 1, 1, 1);
+    t.duty.ToggleBans(t.dutyGrid.grid);
+    doc.Undo();
+    EXPECT_EQ(doc.Ogolne().Modified, 1) << "the state before the ban is the updated plan, never saved";
+    doc.CommitStep("nothing", {});
+    EXPECT_EQ(doc.Ogolne().Modified, 1) << "a command that changed nothing";
 }
 
 TEST(UndoHistory, KeepsTheNewestStepsWithinItsLimits)

@@ -4,6 +4,7 @@
 #include "app/cli/duty_selection.h"
 #include "app/cli/index_range.h"
 #include "app/dokument.h"
+#include "model/cp1250.h"
 #include "duty/assignment.h"
 #include "duty/duty_queries.h"
 #include "duty/selection_walk.h"
@@ -53,7 +54,7 @@ int RunFill(const FillArgs& args, CliStreams& io)
     SelectionWalk& walk = args.OnlyEmpty ? static_cast<SelectionWalk&>(emptyCells) : rectangle;
     TeacherLoad load;
     if (assignment.FillAutomatically(false, walk, load))
-        doc.Ogolne().Modified = 1;
+        doc.CommitStep(Utf8ToCp1250("Wpisz automatycznie"));
     if (!SavePlanForCli(doc, args.Output.Path, io.Err))
         return CliStatus::FileFailed;
 

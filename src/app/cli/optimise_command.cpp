@@ -4,6 +4,7 @@
 #include "app/cli/duty_selection.h"
 #include "app/cli/fairness_report.h"
 #include "app/dokument.h"
+#include "model/cp1250.h"
 #include "duty/optimiser.h"
 #include "duty/selection_walk.h"
 #include "model/text.h"
@@ -60,7 +61,7 @@ int RunOptimise(const OptimiseArgs& args, CliStreams& io)
         return CliStatus::Usage;
     }
     if (ApplyOptimisedEntries(doc.Dyzurowanie, result) > 0)
-        doc.Ogolne().Modified = 1;
+        doc.CommitStep(Utf8ToCp1250("Optymalizuj"));
     if (!SavePlanForCli(doc, args.Output.Path, io.Err))
         return CliStatus::FileFailed;
 

@@ -94,7 +94,10 @@ std::string FillSummary(const FillCounts& c)
     static const std::string cellFew = P("puste komórki");
     static const std::string cellMany = P("pustych komórek");
     static const PolishNoun emptyCells{cellOne, cellFew, cellMany};
-    static const PolishNoun duties{P("dyżur"), P("dyżury"), P("dyżurów")};
+    static const std::string dutyOne = P("dyżur");
+    static const std::string dutyFew = P("dyżury");
+    static const std::string dutyMany = P("dyżurów");
+    static const PolishNoun duties{dutyOne, dutyFew, dutyMany};
     return P("Wypełniono ") + Counted(c.Filled, emptyCells) + P(", zmieniono ") + Counted(c.Replaced, duties)
         + P(", puste pozostały ") + std::to_string(c.LeftEmpty);
 }

@@ -6,6 +6,7 @@
 #include "app/ui/limit_advice_dialog.h"
 #include "app/ui/optimise_dialogs.h"
 #include "app/ui/options_dialog.h"
+#include "app/ui/run_settings.h"
 #include "app/ui/table_pane.h"
 #include "app/ui/tool_buttons.h"
 #include "app/ui/view_window_parts.h"
@@ -66,6 +67,13 @@ DutyPlanWindow::DutyPlanWindow(AppContext& app, QWidget* parent)
     links.RepaintDutyPlan = [this] { Grid().OdswiezAll(); };
     links.MoveDutyPlanCursor = [this](int area, int moment) { MoveCursor(area, moment); };
     links.DutyPlanLoad = [this] { return &table_.Load(); };
+    table_.OnlyEmpty = OnlyEmptyCellsSetting();
+    table_.OnFilled = [this] {
+        if (!message_)
+            return;
+        message_->setText(ToQString(FillSummary(table_.LastFill())));
+        message_->show();
+    };
 }
 
 TCellEdi& DutyPlanWindow::Grid() { return app_.Doc.Okna[WindowId::DutyPlan].Grid; }
@@ -86,6 +94,15 @@ void DutyPlanWindow::Build()
             connect(automat_, &QCheckBox::toggled, this, [this](bool on) { app_.Doc.Okna.Automat = on ? 1 : 0; });
             connect(automat_, &QCheckBox::clicked, this, [this] { pane_->GridWidget()->setFocus(); });
             toolbar.addWidget(automat_);
+            onlyEmpty_ = new QCheckBox(QString::fromUtf8("Tylko puste komórki"), this);
+            onlyEmpty_->setToolTip(QString::fromUtf8(
+                "Wpisywanie automatyczne wypełnia tylko puste komórki: wpisani już nauczyciele zostają"));
+            onlyEmpty_->setChecked(table_.OnlyEmpty);
+            connect(onlyEmpty_, &QCheckBox::toggled, this, [this](bool on) {
+                table_.OnlyEmpty = on;
+                SetOnlyEmptyCellsSetting(on);
+            });
+            toolbar.addWidget(onlyEmpty_);
         }
         if (command == Close) {
             toolbar.addStretch();
@@ -190,6 +207,15 @@ void DutyPlanWindow::ShowCommandStates()
     message_->hide();
     ShowDiagnosis();
     commands_[Save]->setEnabled(static_cast<bool>(app_.Hub.SavePlan));
+}
+
+void DutyPlanWindow::Reshow()
+{
+    pane_->Reshow();
+    const bool enabled = table_.CommandsEnabled();
+    for (Command c : {EnterByHand, Delete, Fill, Ban, Optimise, WhyEmpty})
+        commands_[c]->setEnabled(enabled);
+    ShowDiagnosis();
 }
 
 void DutyPlanWindow::ShowDutyPlan()

@@ -39,13 +39,16 @@ public:
     QToolButton* CommandButton(int i) const { return commands_[static_cast<std::size_t>(i)]; }
     QToolButton* ViewButton(int i) const { return views_[static_cast<std::size_t>(i)]; }
     QCheckBox* AutomatBox() const { return automat_; }
+    // "Tylko puste komórki": automatic filling keeps the teachers entered.
+    QCheckBox* OnlyEmptyBox() const { return onlyEmpty_; }
 
     // The toolbar, in the form's order: "Zapisz", "Wpisz nieautomatycznie",
     // "Usuń", "Wpisz automatycznie", "Zakaz wpisu", then "Optymalizuj" and
     // "Dlaczego puste?", then "Opcje", "Drukuj", "Koniec".
     enum Command { Save, EnterByHand, Delete, Fill, Ban, Optimise, WhyEmpty, Options, Print, Close, CommandCount };
 
-    // The line under the grid that tells what "Optymalizuj" did.
+    // The line under the grid that tells what "Optymalizuj" or the last
+    // automatic fill did.
     QLabel* MessageLine() const { return message_; }
     // Why the cursor cell is empty; shown while "Dlaczego puste?" is down.
     QLabel* DiagnosisPanel() const { return diagnosis_; }
@@ -57,6 +60,7 @@ public:
 protected:
     void Build() override;
     void Reload() override;
+    void Reshow() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -76,6 +80,7 @@ private:
     std::array<QToolButton*, CommandCount> commands_{};
     std::array<QToolButton*, ViewButtonCount> views_{};
     QCheckBox* automat_ = nullptr;
+    QCheckBox* onlyEmpty_ = nullptr;
     QFrame* diagnosisPanel_ = nullptr;
     QLabel* diagnosis_ = nullptr;
     QPushButton* advise_ = nullptr;

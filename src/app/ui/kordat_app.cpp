@@ -12,6 +12,7 @@
 #include "app/ui/micro_plan_window.h"
 #include "app/ui/moments_window.h"
 #include "app/ui/new_plan_dialog.h"
+#include "app/ui/recovery_keeper.h"
 #include "app/ui/room_picker_dialog.h"
 #include "app/ui/statistics_window.h"
 #include "app/ui/svg_icon.h"
@@ -93,9 +94,24 @@ KordatApp::KordatApp(TParametryUruchomieniowe params)
     if (doc_.Ogolne().RunParameters.FileGiven)
         main_->SetStartFile(QFile::decodeName(QByteArray::fromStdString(doc_.Ogolne().RunParameters.FileName)));
     main_->EnableDataCommands(false);
+
+    recovery_ = std::make_unique<RecoveryKeeper>(doc_, [this] { return main_->Files().SaveDialog1FileName; });
+    doc_.AfterChange = [this] {
+        recovery_->Changed();
+        main_->HistoryChanged();
+    };
+    main_->AfterStartLoad = [this] {
+        recovery_->OfferLeftCopies(main_.get(), [this](const RecoveryCopy& copy) {
+            return main_->RestorePlan(copy.Plan, QFile::decodeName(QByteArray::fromStdString(copy.PlanFile)));
+        });
+    };
 }
 
-KordatApp::~KordatApp() = default;
+KordatApp::~KordatApp()
+{
+    // The windows go before the document; nothing they do then is a change.
+    doc_.AfterChange = nullptr;
+}
 
 int RunKordat(int argc, char** argv)
 {
@@ -133,6 +149,8 @@ int RunKordat(int argc, char** argv)
         kordat.Main().OnClosed = [] { QCoreApplication::quit(); };
         kordat.Main().show();
         const int status = QApplication::exec();
+        // A normal end: the plan was saved or its changes given up.
+        kordat.Recovery().EndOfRun();
         SetBusyCursor(nullptr);
         return app.Failed() ? 1 : status;
     } catch (...) {

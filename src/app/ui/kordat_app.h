@@ -10,6 +10,7 @@
 
 class QWidget;
 
+class RecoveryKeeper;
 class Tffdmain;
 
 // The program's objects for the run: the one document, the help pages, the
@@ -26,6 +27,7 @@ public:
     TDokument& Doc() { return doc_; }
     WindowHub& Hub() { return hub_; }
     HelpTopics& Help() { return help_; }
+    RecoveryKeeper& Recovery() { return *recovery_; }
 
 private:
     TDokument doc_;
@@ -36,6 +38,8 @@ private:
     // The other windows, in the order they were created; they go before the
     // hub and the document they use.
     std::vector<std::unique_ptr<QWidget>> windows_;
+    // The recovery copy of the plan; goes first, while the document lives.
+    std::unique_ptr<RecoveryKeeper> recovery_;
 };
 
 // The program: the application title, Qt's Polish texts, the windows, the

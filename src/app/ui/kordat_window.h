@@ -9,7 +9,8 @@
 // for the run; closing it hides it, so it keeps its contents and layout for
 // the next opening. F1 opens its help page. It keeps its place and size in
 // the plan's window-state record `id` and hears of a replaced plan: it
-// registers both with the hub when it is created.
+// registers both with the hub when it is created. Ctrl+Z undoes the plan's
+// last step in it, Ctrl+Y and Ctrl+Shift+Z redo one.
 //
 // A hidden window costs nothing at start: contents that need the document are
 // built on the first show (EnsureBuilt), so start-up stays as quick as a bare
@@ -28,6 +29,9 @@ public:
     // rebuilt it). A window that was built re-reads it; one never shown
     // waits for its first show.
     void PlanReplaced();
+    // The plan's data changed in place (an undo or a redo): a window that
+    // was built shows it again, keeping its cursor and layout.
+    void DataChanged();
 
 protected:
     AppContext& app_;
@@ -36,6 +40,8 @@ protected:
     virtual void Build() {}
     // Re-reads the document after PlanReplaced; only called once built.
     virtual void Reload() {}
+    // Shows the data again after DataChanged; only called once built.
+    virtual void Reshow() { update(); }
     // Open has shown the window: it shows what changed while it was hidden.
     virtual void Opened() {}
     bool IsBuilt() const { return built_; }

@@ -7,6 +7,7 @@
 #include "app/ui/kordat_window.h"
 #include "app/ui/svg_icon.h"
 #include "app/ui/tool_buttons.h"
+#include "app/ui/undo_keys.h"
 #include "app/ui/window_hub.h"
 #include "model/plan_kind.h"
 #include "platform/qt/help_topics.h"
@@ -86,6 +87,42 @@ Tffdmain::Tffdmain(AppContext& app)
     // The client area of toolbar, an empty band and the status bar, below the menu.
     setFixedSize(287, 129 + menuBar()->sizeHint().height());
     EnableDataCommands(false);
+    HistoryChanged();
+}
+
+void Tffdmain::UndoClick() { UndoStep(app_); }
+
+void Tffdmain::RedoClick() { RedoStep(app_); }
+
+void Tffdmain::HistoryChanged()
+{
+    const TDokument& doc = app_.Doc;
+    const QString undo = UndoText(app_);
+    const QString redo = RedoText(app_);
+    undoAction_->setText(undo);
+    redoAction_->setText(redo);
+    undoAction_->setEnabled(doc.History().CanUndo());
+    redoAction_->setEnabled(doc.History().CanRedo());
+    undoButton_->setToolTip(undo);
+    undoButton_->setAccessibleName(undo);
+    redoButton_->setToolTip(redo);
+    redoButton_->setAccessibleName(redo);
+    undoButton_->setEnabled(undoAction_->isEnabled());
+    redoButton_->setEnabled(redoAction_->isEnabled());
+}
+
+bool Tffdmain::RestorePlan(const std::vector<std::uint8_t>& plan, const QString& fileName)
+{
+    if (!app_.Doc.LoadBytes(plan, DutyPlanFile, VirtualDesktop()))
+        return false;
+    app_.Doc.MarkUnsaved();
+    files_.OpenDialog1FileName = fileName;
+    files_.SaveDialog1FileName = fileName;
+    SetStatusText(fileName);
+    app_.Hub.ApplyStates(app_.Doc.Okna);
+    app_.Hub.PlanReplaced();
+    EnableDataCommands(true);
+    return true;
 }
 
 void Tffdmain::BuildMenu()
@@ -107,6 +144,14 @@ void Tffdmain::BuildMenu()
     pliki->addSeparator();
     pliki->addAction(QStringLiteral("&Ustawienia drukarki"), this, [this] { Ustawieniadrukarki1Click(); });
     pliki->addAction(QStringLiteral("&Koniec"), QKeySequence(Qt::ALT | Qt::Key_F4), this, [this] { Koniec1Click(); });
+
+    // Undo and redo of the plan's data; the same keys work in every window
+    // that edits the plan.
+    QMenu* edycja = menuBar()->addMenu(QStringLiteral("&Edycja"));
+    undoAction_ = edycja->addAction(QStringLiteral("Cofnij"), this, [this] { UndoClick(); });
+    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redoAction_ = edycja->addAction(QStringLiteral("Ponów"), this, [this] { RedoClick(); });
+    redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
     daneMenu_ = menuBar()->addMenu(QStringLiteral("D&ane"));
     momentsAction_ = daneMenu_->addAction(QStringLiteral("&Brzmienia momentów dyżurowania"), this,
@@ -142,6 +187,8 @@ void Tffdmain::BuildToolbar()
         return b;
     };
     button(QStringLiteral("save"), QStringLiteral("Zapisz"), [this] { Zapisz1Click(); });
+    undoButton_ = button(QStringLiteral("undo"), QStringLiteral("Cofnij"), [this] { UndoClick(); });
+    redoButton_ = button(QStringLiteral("redo"), QStringLiteral("Ponów"), [this] { RedoClick(); });
     momentsButton_ = button(QStringLiteral("moments"), QStringLiteral("Momenty dyżurowania"),
                             [this] { Brzmieniamomentwdyurowania1Click(); });
     areasButton_ = button(QStringLiteral("areas"), QStringLiteral("Definicje rejonów"), [this] { Rejony1Click(); });
@@ -297,6 +344,12 @@ void Tffdmain::FormShow()
     if (files_.LoadPlanFile(first, DutyPlanFile))
         EnableDataCommands(true);
     setWindowTitle(windowTitle() + QStringLiteral(" ") + QString::fromLatin1(YearText));
+    // After the show has been handled, so the question does not open inside
+    // the window system's event.
+    QTimer::singleShot(0, this, [this] {
+        if (AfterStartLoad)
+            AfterStartLoad();
+    });
 }
 
 void Tffdmain::changeEvent(QEvent* event)

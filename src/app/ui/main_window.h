@@ -6,7 +6,9 @@
 
 #include <QMainWindow>
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -54,6 +56,24 @@ public:
     void Dyury1Click();
     void Info1Click();
     void Spistreci1Click();
+    void UndoClick();
+    void RedoClick();
+
+    // The history changed (a step, an undo, a save, a new plan): the undo
+    // and redo commands name their steps and are enabled when they can act.
+    void HistoryChanged();
+    QAction* UndoAction() const { return undoAction_; }
+    QAction* RedoAction() const { return redoAction_; }
+    QToolButton* UndoButton() const { return undoButton_; }
+    QToolButton* RedoButton() const { return redoButton_; }
+
+    // Restores a plan from a recovery copy: it opens modified, under its own
+    // file name, so "Zapisz" writes it where it belongs. False when the
+    // bytes do not load (reported).
+    bool RestorePlan(const std::vector<std::uint8_t>& plan, const QString& fileName);
+    // Called after the first show has opened its plan: offers the copies of
+    // runs that did not end normally.
+    std::function<void()> AfterStartLoad;
 
     static constexpr int HelpContext = 1;
     // The year in the title and the information file's name.
@@ -90,6 +110,10 @@ private:
     QToolButton* areasButton_ = nullptr;
     QToolButton* limitsButton_ = nullptr;
     QToolButton* dutyPlanButton_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+    QToolButton* undoButton_ = nullptr;
+    QToolButton* redoButton_ = nullptr;
     QLabel* status_ = nullptr;
     bool dataEnabled_ = false;
 };

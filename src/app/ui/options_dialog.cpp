@@ -1,6 +1,7 @@
 #include "app/ui/options_dialog.h"
 
 #include "app/dokument.h"
+#include "model/cp1250.h"
 #include "app/ui/help_key.h"
 #include "platform/qt/window_placement.h"
 
@@ -70,6 +71,6 @@ bool EditOptions(TDokument& doc, HelpTopics& help, QWidget* parent)
     const bool changed = after.BeforeLessons != before.BeforeLessons || after.AfterLessons != before.AfterLessons
         || after.OneLongBreak != before.OneLongBreak || after.TeacherColour != before.TeacherColour;
     if (changed)
-        doc.Ogolne().Modified = 1;
+        doc.CommitStep(Utf8ToCp1250("Opcje"));
     return changed;
 }

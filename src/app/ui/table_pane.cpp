@@ -64,6 +64,13 @@ void TablePane::Rebind()
     grid_->GridReplaced();
 }
 
+void TablePane::Reshow()
+{
+    if (table_)
+        table_->Refresh(Grid());
+    Grid().OdswiezAll();
+}
+
 void TablePane::CloseOnEscape()
 {
     PreviewKeys(*grid_, [this](const QKeyEvent& event) {

@@ -42,6 +42,9 @@ public:
     void Bind(TableContent& table, AppearanceScope appearance, std::function<void(TCellEdi&)> events = {});
     // The plan was replaced: the widget takes the new grid, bound as before.
     void Rebind();
+    // The plan's data changed in place (an undo or a redo): the table counts
+    // its rows again and every cell is repainted; cursor and layout stay.
+    void Reshow();
     // Esc in the grid closes the window (and goes no further).
     void CloseOnEscape();
 

@@ -45,6 +45,8 @@ void TableViewWindow::Build()
 
 void TableViewWindow::Reload() { pane_->Rebind(); }
 
+void TableViewWindow::Reshow() { pane_->Reshow(); }
+
 void TableViewWindow::Print() { pane_->ShowPreview(); }
 
 void TableViewWindow::ShowView()

@@ -42,6 +42,7 @@ protected:
 
     void Build() override;
     void Reload() override;
+    void Reshow() override;
 
 private:
     QString closeText_;

@@ -50,3 +50,5 @@ void TableWindow::Opened()
 }
 
 void TableWindow::Reload() { pane_->Rebind(); }
+
+void TableWindow::Reshow() { pane_->Reshow(); }

@@ -32,6 +32,8 @@ protected:
     // Every opening recounts the rows, repaints every cell and focuses the grid.
     void Opened() override;
     void Reload() override;
+    // An undo or redo: the rows are counted again and every cell repainted.
+    void Reshow() override;
 
     TablePane* pane_ = nullptr;
 };

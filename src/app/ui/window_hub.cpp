@@ -10,6 +10,8 @@
 #include <QPrinter>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 // The shared dialogs have no parent of their own: while one is shown for a
@@ -93,6 +95,22 @@ void WindowHub::PlanReplaced()
     for (const auto& window : listeners_)
         if (window)
             window->PlanReplaced();
+}
+
+void WindowHub::DataChanged()
+{
+    std::vector<KordatWindow*> shown;
+    const auto add = [&shown](QWidget* w) {
+        if (auto* window = dynamic_cast<KordatWindow*>(w); window && std::find(shown.begin(), shown.end(), window) == shown.end())
+            shown.push_back(window);
+    };
+    for (const auto& window : windows_)
+        add(window);
+    for (const auto& window : listeners_)
+        add(window);
+    for (KordatWindow* window : shown)
+        window->DataChanged();
+    RefreshLinkedViews();
 }
 
 void WindowHub::ApplyStates(const TStanyOkien& states)

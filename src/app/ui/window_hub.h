@@ -41,6 +41,10 @@ public:
     void AddPlanListener(KordatWindow* window);
     // Every listener re-reads the document.
     void PlanReplaced();
+    // The plan's data changed in place (an undo or a redo): every window,
+    // registered or listening, shows it again, and the views follow the
+    // duty plan's cursor.
+    void DataChanged();
 
     // The windows take the places and sizes of the loaded plan's records
     // (already checked against the desktop while loading). A record with no

@@ -118,7 +118,7 @@ std::uint16_t VirtualKeyOf(int qtKey, const QString& text)
     case Qt::Key_Delete:
         return VirtualKey::Delete;
     case Qt::Key_Menu:
-        return 93;
+        return VirtualKey::Apps;
     case Qt::Key_NumLock:
         return 144;
     case Qt::Key_ScrollLock:

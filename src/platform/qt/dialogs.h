@@ -29,6 +29,8 @@ public:
 
     // A question with Yes, No and Cancel; closing the box answers Cancel.
     virtual Answer AskYesNoCancel(QWidget* parent, const QString& caption, const QString& text) = 0;
+    // A message with one button, "OK".
+    virtual void Inform(QWidget* parent, const QString& caption, const QString& text) = 0;
     // The chosen file, or an empty text when the user cancelled.
     virtual QString OpenFile(QWidget* parent, const FileDialogRequest& request) = 0;
     virtual QString SaveFile(QWidget* parent, const FileDialogRequest& request) = 0;

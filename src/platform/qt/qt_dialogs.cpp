@@ -36,6 +36,12 @@ QString RunFileDialog(QWidget* parent, const FileDialogRequest& request, QFileDi
 
 } // namespace
 
+void QtDialogs::Inform(QWidget* parent, const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
 Answer QtDialogs::AskYesNoCancel(QWidget* parent, const QString& caption, const QString& text)
 {
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,

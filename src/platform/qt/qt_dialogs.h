@@ -12,6 +12,7 @@ inline QString SetupPrinterAcceptText() { return QStringLiteral("&Zapamiętaj us
 class QtDialogs final : public Dialogs {
 public:
     Answer AskYesNoCancel(QWidget* parent, const QString& caption, const QString& text) override;
+    void Inform(QWidget* parent, const QString& caption, const QString& text) override;
     QString OpenFile(QWidget* parent, const FileDialogRequest& request) override;
     QString SaveFile(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<TColor> ChooseColor(QWidget* parent, TColor initial) override;
