@@ -211,7 +211,7 @@ TEST_F(DutyOptimiserWindowTest, WhyEmptyPanelFollowsTheCursor)
 // "Co zmienić?" in the "Dlaczego puste?" panel, with the cursor cell alone
 // selected: the proposal for the whole plan. "Anuluj" leaves the plan as it
 // was and unmarked; "Zastosuj" raises the limits and fills the cells as one
-// step, which one undo takes back.
+// step, which one Ctrl+Z takes back.
 TEST_F(DutyOptimiserWindowTest, CoZmienicProposesRaisesForTheWholePlanAndAppliesThemAsOneStep)
 {
     OpenDutyPlan();
@@ -257,7 +257,10 @@ TEST_F(DutyOptimiserWindowTest, CoZmienicProposesRaisesForTheWholePlanAndApplies
     EXPECT_EQ(plan->Table().Load(), load);
     SavePicture(*plan, "duty_plan_advice_applied");
 
-    ASSERT_TRUE(doc.Undo());
+    plan->activateWindow(); // the shortcut belongs to the active window, as it was before the dialogs
+    ASSERT_TRUE(QTest::qWaitForWindowActive(plan.get()));
+    QTest::keyClick(&PlanWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(doc.History().Position(), 0u);
     EXPECT_EQ(doc.Ogolne().Modified, 0);
     EXPECT_TRUE(doc.Szkola == before.Szkola);
     EXPECT_EQ(doc.Dyzurowanie.Dyzury, before.Dyzurowanie.Dyzury);
