@@ -4,7 +4,6 @@
 #include "model/indices.h"
 
 #include <climits>
-#include <tuple>
 
 RectangleWalk::RectangleWalk(int firstArea, int lastArea, int firstMoment, int lastMoment)
     : firstArea_(firstArea), lastArea_(lastArea), firstMoment_(firstMoment), lastMoment_(lastMoment)
@@ -35,23 +34,6 @@ bool RectangleWalk::Next(int& x, int& y)
     } else {
         done_ = true;
     }
-    return true;
-}
-
-ListedCellsWalk::ListedCellsWalk(SelectionWalk& cells)
-{
-    int x = 0;
-    int y = 0;
-    cells.Begin();
-    while (cells.Next(x, y))
-        cells_.emplace_back(x, y);
-}
-
-bool ListedCellsWalk::Next(int& x, int& y)
-{
-    if (next_ >= cells_.size())
-        return false;
-    std::tie(x, y) = cells_[next_++];
     return true;
 }
 

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <cstddef>
-#include <utility>
-#include <vector>
-
 // The selected cells of the duty plan grid, walked in the grid's order. The
 // coordinates are the grid's data coordinates: column 0 and row 0 hold the
 // titles, so column x is area x - 1 and row y is moment y - 1.
@@ -33,21 +29,6 @@ private:
     int area_ = 0;
     int moment_ = 0;
     bool done_ = false;
-};
-
-// Another walk's cells, taken once in its order: a walk that no longer
-// needs the grid it came from, so that a search on another thread can walk
-// it while the grid goes on.
-class ListedCellsWalk final : public SelectionWalk {
-public:
-    explicit ListedCellsWalk(SelectionWalk& cells);
-    void Begin() override { next_ = 0; }
-    bool Next(int& x, int& y) override;
-    std::size_t Size() const { return cells_.size(); }
-
-private:
-    std::vector<std::pair<int, int>> cells_;
-    std::size_t next_ = 0;
 };
 
 class TDyzurowanie;

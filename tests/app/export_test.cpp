@@ -328,3 +328,24 @@ TEST_F(ExportTest, SpreadsheetNumbersAreNumbersAndTheSheetPrintsLikeTheExport)
     EXPECT_NE(planSheet.find("fitToHeight=\"0\""), std::string::npos) << "fitted to the width";
     EXPECT_EQ(ZipMember(plan2, "xl/sharedStrings.xml").find("....."), std::string::npos);
 }
+
+// A title the spreadsheet library would read as an image's place in the page
+// header ("&G", "&[Picture]") still heads every page: the library refuses
+// such a header, and every page set-up call is checked.
+TEST_F(ExportTest, TitlesThatLookLikeHeaderCodesStillHeadThePages)
+{
+    const std::string joiner = "\xE2\x81\xA0";
+    const std::pair<std::string, std::string> cases[] = {
+        {"Rejon &G", "&amp;CRejon &amp;&amp;" + joiner + "G</oddHeader>"},
+        {"Plan &[Picture]", "&amp;CPlan &amp;&amp;" + joiner + "[Picture]</oddHeader>"},
+        {"A & B &g", "&amp;CA &amp;&amp; B &amp;&amp;g</oddHeader>"},
+    };
+    for (const auto& [title, header] : cases) {
+        SCOPED_TRACE(title);
+        const fs::path xlsx = folder / "naglowek.xlsx";
+        const CliRun run = Cli({"export", plan, "--table", "duty-plan", "--title", title, "-o", xlsx.string()});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string sheet = ZipMember(xlsx, "xl/worksheets/sheet1.xml");
+        EXPECT_NE(sheet.find("<oddHeader>" + header), std::string::npos) << sheet.substr(sheet.find("<headerFooter"), 200);
+    }
+}

@@ -7,8 +7,12 @@
 #include "duty/selection_walk.h"
 #include "duty/teacher_load.h"
 #include "model/indices.h"
+#include "model/plan_kind.h"
 #include "platform/qt/qt_text.h"
+#include "schoolgen/duty_generator.h"
+#include "schoolgen/school_generator.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -16,10 +20,13 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QTimer>
-#include <QApplication>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -141,25 +148,148 @@ TEST_F(DutyOptimiserWindowTest, OptimiseOverTheWholePlanKeepsEveryDutyAndEntersO
     EXPECT_TRUE(plan->MessageLine()->text().startsWith(QString::fromUtf8("Wypełniono 0 z "))) << plan->MessageLine()->text().toStdString();
 }
 
-TEST_F(DutyOptimiserWindowTest, PrzerwijStopsTheSearchAndEntersTheBestPlanFound)
+// "Przerwij", Escape and the title bar's close button each stop the search;
+// the dialog stays until the search has returned, and the best plan found
+// so far is entered.
+TEST_F(DutyOptimiserWindowTest, PrzerwijEscapeAndCloseStopTheSearchAndEnterTheBestPlanFound)
 {
     OpenDutyPlan();
-    const int filledBefore = FilledCells();
+    const std::pair<const char*, std::function<void(QProgressDialog&)>> ways[] = {
+        {"Przerwij", [](QProgressDialog& d) { QTest::mouseClick(d.findChild<QPushButton*>(), Qt::LeftButton); }},
+        {"Escape", [](QProgressDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+        {"close", [](QProgressDialog& d) { d.close(); }},
+    };
+    for (const auto& [way, stop] : ways) {
+        SCOPED_TRACE(way);
+        const int filledBefore = FilledCells();
+        PlanGrid().SetSelection({2, 2, PlanGrid().Ilx(), PlanGrid().Ily()});
+        bool stillShown = false;
+        WhenModal([&stop, &stillShown](QWidget& settings) {
+            // The progress dialog comes next: stop the search at once.
+            WhenModal([&stop, &stillShown](QWidget& modal) {
+                auto* progress = qobject_cast<QProgressDialog*>(&modal);
+                ASSERT_NE(progress, nullptr);
+                EXPECT_EQ(progress->windowModality(), Qt::ApplicationModal);
+                stop(*progress);
+                stillShown = progress->isVisible() && progress->labelText().startsWith(QString::fromUtf8("Przerywanie"));
+            });
+            qobject_cast<QDialog*>(&settings)->accept();
+        });
+        QTest::mouseClick(plan->CommandButton(DutyPlanWindow::Optimise), Qt::LeftButton);
+        EXPECT_TRUE(stillShown) << "the dialog waits for the search, modal";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_GE(FilledCells(), filledBefore);
+        EXPECT_TRUE(plan->MessageLine()->text().contains(QString::fromUtf8("przerwano")))
+            << plan->MessageLine()->text().toStdString();
+        if (FilledCells() > filledBefore) {
+            ASSERT_TRUE(doc.Undo()); // the next way starts from the same plan
+        }
+    }
+}
+
+// The largest school the plan files take: 250 teachers, 120 classes and 251
+// areas over six days of ten lessons, an empty table of 15,042 open cells.
+// Optimising all of it with weak candidates runs for minutes, in stretches
+// of up to half a second without a word from the solver.
+class LargeSchoolOptimiserTest : public DutyOptimiserWindowTest {
+protected:
+    void LoadPlan() override
+    {
+        SchoolSize size = SchoolSize::Standard();
+        const SchoolSize standard = size;
+        size.Teachers = 250;
+        size.Classes = 120;
+        size.Rooms = 251;
+        size.Areas = 251;
+        size.Days = 6;
+        size.MinHours = size.MaxHours = 10;
+        size.PartTimers = size.Teachers * standard.PartTimers / standard.Teachers;
+        size.WithoutLessons = size.Teachers * standard.WithoutLessons / standard.Teachers;
+        TDokument generated;
+        generated.Szkola = GenerateSchool(2024, size);
+        DutyShape shape;
+        shape.Areas = size.Areas;
+        shape.FilledDays = 0;
+        GenerateDutyData(2024, generated.Szkola, generated.Dyzurowanie, shape);
+        ASSERT_TRUE(doc.LoadBytes(generated.SaveBytes(), DutyPlanFile, UnboundedDesktop()));
+    }
+};
+
+// The search runs off the event loop: the window keeps getting its turns
+// while the program is built and solved, "Przerwij" answers at once, the
+// search stops long before its limit, and the plan keeps every duty it had;
+// what was entered goes back with one undo.
+TEST_F(LargeSchoolOptimiserTest, TheProgressDialogAnswersWhileTheSearchRunsAndPrzerwijStopsIt)
+{
+    OpenDutyPlan();
+    const TDyzury before = doc.Dyzurowanie.Dyzury;
     PlanGrid().SetSelection({2, 2, PlanGrid().Ilx(), PlanGrid().Ily()});
-    WhenModal([](QWidget& settings) {
-        // The progress dialog comes next: press its "Przerwij" at once.
-        WhenModal([](QWidget& modal) {
+
+    // The longest the event loop went without a turn while the dialog was up.
+    QElapsedTimer sinceTurn;
+    qint64 longestStall = 0;
+    QTimer turns;
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        longestStall = std::max(longestStall, sinceTurn.elapsed());
+        sinceTurn.restart();
+    });
+    QElapsedTimer sinceStop;
+    QString labelAfterStop;
+    bool buttonAfterStop = true;
+    WhenModal([&](QWidget& settings) {
+        settings.findChild<QSpinBox*>(QStringLiteral("timeLimit"))->setValue(600);
+        settings.findChild<QCheckBox*>(QStringLiteral("weakToo"))->setChecked(true);
+        WhenModal([&](QWidget& modal) {
             auto* progress = qobject_cast<QProgressDialog*>(&modal);
             ASSERT_NE(progress, nullptr);
-            EXPECT_EQ(progress->windowModality(), Qt::ApplicationModal);
-            progress->cancel();
+            sinceTurn.start();
+            turns.start(10);
+            // Into the program's building or its first stage.
+            QTimer::singleShot(3000, progress, [&, progress] {
+                auto* button = progress->findChild<QPushButton*>();
+                ASSERT_NE(button, nullptr);
+                EXPECT_EQ(button->text(), QString::fromUtf8("Przerwij"));
+                EXPECT_TRUE(progress->isVisible());
+                QTest::mouseClick(button, Qt::LeftButton);
+                sinceStop.start();
+                labelAfterStop = progress->labelText();
+                buttonAfterStop = button->isEnabled();
+            });
         });
         qobject_cast<QDialog*>(&settings)->accept();
     });
     QTest::mouseClick(plan->CommandButton(DutyPlanWindow::Optimise), Qt::LeftButton);
+    turns.stop();
+    ASSERT_TRUE(sinceStop.isValid()) << "the search ended before it was stopped";
+    const qint64 stopping = sinceStop.elapsed();
+
+    // Generous bounds. The window gets a turn every few tens of milliseconds;
+    // when the search ran on its thread, the longest stretch without one was
+    // that of the solver's, 330 to 480 ms here.
+    EXPECT_LT(longestStall, 250) << "ms without an event";
+    EXPECT_EQ(labelAfterStop, QString::fromUtf8("Przerywanie szukania…"));
+    EXPECT_FALSE(buttonAfterStop);
+    EXPECT_LT(stopping, 30000) << "ms from Przerwij to the result, with 600 s allowed";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_GE(FilledCells(), filledBefore);
-    EXPECT_TRUE(plan->MessageLine()->text().contains(QString::fromUtf8("przerwano"))) << plan->MessageLine()->text().toStdString();
+    EXPECT_TRUE(plan->MessageLine()->text().contains(QString::fromUtf8("przerwano")))
+        << plan->MessageLine()->text().toStdString();
+
+    const TDyzury& after = doc.Dyzurowanie.Dyzury;
+    ASSERT_EQ(after.TableColumns(), before.TableColumns());
+    ASSERT_EQ(after.TableRows(), before.TableRows());
+    for (int m = 0; m < after.TableRows(); ++m)
+        for (int a = 0; a < after.TableColumns(); ++a) {
+            if (before.Get(a, m) != NoIndex) {
+                ASSERT_EQ(after.Get(a, m), before.Get(a, m)) << a << "," << m;
+            }
+        }
+    if (doc.Ogolne().Modified != 0) {
+        ASSERT_TRUE(doc.Undo());
+        for (int m = 0; m < after.TableRows(); ++m)
+            for (int a = 0; a < after.TableColumns(); ++a)
+                ASSERT_EQ(doc.Dyzurowanie.Dyzury.Get(a, m), before.Get(a, m)) << a << "," << m;
+    }
+    EXPECT_EQ(doc.Ogolne().Modified, 0);
 }
 
 TEST_F(DutyOptimiserWindowTest, CancelledSettingsChangeNothing)

@@ -8,9 +8,13 @@
 
 std::filesystem::path SamplePlan() { return std::filesystem::path(KORDAT_DATA_DIR) / "Przyklad.krd"; }
 
+void DutyWindowsTest::LoadPlan() { ASSERT_TRUE(doc.Load(SamplePlan().string(), DutyPlanFile, UnboundedDesktop())); }
+
 void DutyWindowsTest::SetUp()
 {
-    ASSERT_TRUE(doc.Load(SamplePlan().string(), DutyPlanFile, UnboundedDesktop()));
+    LoadPlan();
+    if (HasFatalFailure())
+        return;
     help = std::make_unique<HelpTopics>(std::filesystem::path(KORDAT_DATA_DIR));
     app = std::make_unique<AppContext>(AppContext{doc, *help, hub});
     // The order the program creates them in.

@@ -35,6 +35,8 @@ class DutyWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Loads the plan the windows open on: the sample unless overridden.
+    virtual void LoadPlan();
 
     // Opens the duty plan window and waits until it is on the screen.
     void OpenDutyPlan();

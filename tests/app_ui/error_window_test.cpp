@@ -3,6 +3,7 @@
 #include "app/dokument.h"
 #include "app/ui/plan_files.h"
 #include "model/plan_kind.h"
+#include "model/safe_file.h"
 
 #include "platform/qt/help_topics.h"
 #include "platform/qt/qt_font.h"
@@ -21,6 +22,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -205,4 +208,59 @@ TEST(ErrorWindow, AFailedReadNamesTheFileAndTheCause)
         window.CloseButton()->click();
     });
     EMerinError{ErrorCode::WriteFailed};
+}
+
+// A failed save says why, as the system told it, under code 3's message; the
+// old file stays as it was.
+TEST(ErrorWindow, AFailedSaveNamesTheFileAndTheCause)
+{
+    const auto folder = TempFolder("error_window_save_causes");
+    const auto old = [&](const char* name) {
+        std::ofstream(folder / name, std::ios::binary) << "stary";
+        return (folder / name).string();
+    };
+    const std::string readOnly = old("tylko-odczyt.krd");
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    std::filesystem::create_directories(folder / "folder.krd");
+    const std::string limited = old("limit.krd");
+    struct Case {
+        std::string Path;
+        const char* Cause;
+        std::function<void()> Before = [] {};
+        std::function<void()> After = [] {};
+    };
+    rlimit was{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &was), 0);
+    const Case cases[] = {
+        {(folder / "nie-ma" / "plan.krd").string(), "nie ma takiego pliku lub folderu"},
+        {(folder / "folder.krd").string(), "to folder, nie plik"},
+        {readOnly, "plik jest tylko do odczytu"},
+        {limited, "przekroczony limit rozmiaru pliku",
+         [&] {
+             IgnoreFileSizeLimitSignal();
+             rlimit small = was;
+             small.rlim_cur = 1024;
+             ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+         },
+         [&] { ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &was), 0); }},
+    };
+    TDokument doc;
+    ASSERT_TRUE(doc.Load((SampleDataFolder() / "Przyklad.krd").string(), DutyPlanFile, UnboundedDesktop()));
+    Tfdlosa files(doc, nullptr);
+    for (const Case& c : cases) {
+        DetailRecorder reports;
+        ScopedErrorReporter scope(&reports);
+        c.Before();
+        const bool saved = files.SavePlanFile(QString::fromStdString(c.Path));
+        c.After();
+        EXPECT_FALSE(saved) << c.Path;
+        ASSERT_EQ(reports.Reports.size(), 1u) << c.Path << ": one window, with the line";
+        EXPECT_EQ(reports.Reports[0].first, ErrorCode::WriteFailed);
+        EXPECT_EQ(reports.Reports[0].second,
+                  "Plik „" + c.Path + "”: " + c.Cause + "; plik, jeśli był, pozostał bez zmian");
+        if (std::filesystem::is_regular_file(c.Path)) {
+            std::ifstream in(c.Path, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "stary") << c.Path;
+        }
+    }
 }

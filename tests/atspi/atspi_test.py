@@ -8,12 +8,14 @@ reader or an automation tool sees it. One case per kind of window:
                 keys and the event when a cell changes
   info-window   the information window is a dialog whose text reads
   error-window  the red error window is an alert that says its message
+  recovery      an edit, SIGKILL, and the next start restores the edit
 
 run_atspi_test.sh starts it inside its own X server and D-Bus session.
 """
 
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import time
@@ -78,12 +80,14 @@ def windows_on_bus():
         return "the bus cannot be read: %s" % error
 
 
-def start_kordat(*args):
+def start_kordat(*args, recovery_interval_ms=None):
     work = os.path.join(SCRATCH, "work")
     os.makedirs(work, exist_ok=True)
     for name in ("Przyklad.krd", "Przyklad.lkt"):
         shutil.copy(os.path.join(DATA, name), work)
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    if recovery_interval_ms is not None:
+        env["KORDAT_RECOVERY_INTERVAL_MS"] = str(recovery_interval_ms)
     kordat = subprocess.Popen([KORDAT, *args], cwd=work, env=env,
                               stdout=subprocess.DEVNULL, stderr=open(os.path.join(SCRATCH, "kordat.log"), "w"))
     return kordat
@@ -154,6 +158,35 @@ def close_info_window():
     press(wait_for("Zamknij", lambda: find(info, pyatspi.ROLE_PUSH_BUTTON, "Zamknij")))
 
 
+def focus_cell(title, table_object, keys, row, column):
+    """Sends `keys` to the window's table until the focus is on (row, column).
+    On a loaded machine the window manager may hand the keyboard to the
+    window a moment after the keys went out; the keys must lead to the cell
+    from anywhere, as they are sent again."""
+    table = table_object.queryTable()
+    for attempt in range(4):
+        activate(title)
+        table_object.queryComponent().grabFocus()
+        pump(1.0)
+        for name in keys:
+            key(name)
+        focused = wait_until(10.0, lambda: (lambda cell: cell if cell.getState().contains(
+            pyatspi.STATE_FOCUSED) else None)(table.getAccessibleAt(row, column)))
+        if focused:
+            return focused
+    raise Failure("the focus never reached cell %d,%d after the keys; the program's windows: %s"
+                  % (row, column, windows_on_bus()))
+
+
+def open_duty_plan():
+    """The duty plan window opened from the main window's toolbar, and its table."""
+    main = wait_for("the main window", lambda: next(
+        (w for w in kordat_app() if w.getRole() == pyatspi.ROLE_FRAME and w.name.startswith("Kordat")), None))
+    press(wait_for("Plan dyżurów button", lambda: find(main, pyatspi.ROLE_PUSH_BUTTON, "Plan dyżurów")))
+    window = top_window(pyatspi.ROLE_FRAME, "Plan dyżurów")
+    return window, wait_for("the duty plan table", lambda: find(window, pyatspi.ROLE_TABLE))
+
+
 # ---- cases ----
 
 def case_main_window():
@@ -180,11 +213,7 @@ def case_duty_plan():
     kordat = start_kordat("Przyklad.krd")
     try:
         close_info_window()
-        main = wait_for("the main window", lambda: next(
-            (w for w in kordat_app() if w.getRole() == pyatspi.ROLE_FRAME and w.name.startswith("Kordat")), None))
-        press(wait_for("Plan dyżurów button", lambda: find(main, pyatspi.ROLE_PUSH_BUTTON, "Plan dyżurów")))
-        window = top_window(pyatspi.ROLE_FRAME, "Plan dyżurów")
-        table_object = wait_for("the duty plan table", lambda: find(window, pyatspi.ROLE_TABLE))
+        window, table_object = open_duty_plan()
         table = table_object.queryTable()
         check(table.nRows == EXPECTED_ROWS and table.nColumns == EXPECTED_COLUMNS,
               "the table is %d x %d" % (table.nRows, table.nColumns))
@@ -202,22 +231,7 @@ def case_duty_plan():
             heard.append((event.type, event.source.name if event.source else ""))
         pyatspi.Registry.registerEventListener(listen, "object:state-changed:focused",
                                                "object:property-change:accessible-name")
-        # On a loaded machine the window manager may hand the keyboard to the
-        # window a moment after the keys went out; the moves lead to cell 1,1
-        # from anywhere, so they are sent again until the focus is there.
-        focused = None
-        for attempt in range(4):
-            activate("Plan dyżurów")
-            table_object.queryComponent().grabFocus()
-            pump(1.0)
-            for name in ("ctrl+Home", "Home", "Down", "Right"):
-                key(name)
-            focused = wait_until(10.0, lambda: (lambda cell: cell if cell.getState().contains(
-                pyatspi.STATE_FOCUSED) else None)(table.getAccessibleAt(1, 1)))
-            if focused:
-                break
-        check(focused is not None, "the focus never reached cell 1,1 after the arrow keys; the program's windows: %s"
-              % (windows_on_bus(),))
+        focused = focus_cell("Plan dyżurów", table_object, ("ctrl+Home", "Home", "Down", "Right"), 1, 1)
         wait_for("the focus event of cell 1,1", lambda: ("object:state-changed:focused", focused.name) in heard)
 
         # Delete empties the duty cell: the reader hears it change.
@@ -260,6 +274,43 @@ def case_error_window():
         kordat.wait()
 
 
+def case_recovery():
+    """An edited plan, the program killed with SIGKILL: the next start offers
+    the recovery copy, and the restored plan holds the edit."""
+    copies = os.path.join(os.environ["HOME"], ".local", "state", "kordat")
+    kordat = start_kordat("Przyklad.krd", recovery_interval_ms=200)
+    try:
+        close_info_window()
+        window, table_object = open_duty_plan()
+        table = table_object.queryTable()
+        check(table.getAccessibleAt(1, 0).name == "Andrzej Baran", "cell 1,0 reads %r" % table.getAccessibleAt(1, 0).name)
+        focus_cell("Plan dyżurów", table_object, ("ctrl+Home", "Home", "Down"), 1, 0)
+        key("Delete")
+        wait_for("the emptied cell", lambda: table.getAccessibleAt(1, 0).name == ".....")
+        wait_for("the recovery copy", lambda: os.path.isdir(copies) and any(
+            name.endswith(".kopia") for name in os.listdir(copies)))
+        time.sleep(0.5)  # the copy of the last change, not an earlier one
+    finally:
+        kordat.send_signal(signal.SIGKILL)
+        kordat.wait()
+
+    kordat = start_kordat("Przyklad.krd")
+    try:
+        offer = wait_for("the recovery offer", lambda: next(
+            (w for w in kordat_app() if w.name == "Kordat - odzyskiwanie planu"), None))
+        press(wait_for("Tak", lambda: find(offer, pyatspi.ROLE_PUSH_BUTTON, "Tak")))
+        window, table_object = open_duty_plan()
+        table = table_object.queryTable()
+        wait_for("the restored edit", lambda: table.getAccessibleAt(1, 0).name == ".....")
+        main = wait_for("the main window", lambda: next(
+            (w for w in kordat_app() if w.getRole() == pyatspi.ROLE_FRAME and w.name.startswith("Kordat")), None))
+        undo = wait_for("Cofnij", lambda: find(main, pyatspi.ROLE_PUSH_BUTTON, "Cofnij"))
+        check(not undo.getState().contains(pyatspi.STATE_ENABLED), "a restored plan starts a new history")
+    finally:
+        kordat.kill()
+        kordat.wait()
+
+
 # The sample plan: 44 moments by 7 areas; "....." where nobody is entered.
 EXPECTED_ROWS = 44
 EXPECTED_COLUMNS = 7
@@ -274,6 +325,7 @@ CASES = {
     "duty-plan": case_duty_plan,
     "info-window": case_info_window,
     "error-window": case_error_window,
+    "recovery": case_recovery,
 }
 
 if __name__ == "__main__":

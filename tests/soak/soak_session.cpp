@@ -267,8 +267,10 @@ QList<TCellEdiWidget*> VisibleGrids()
 {
     QList<TCellEdiWidget*> grids;
     for (QWidget* w : VisibleWindows())
-        for (TCellEdiWidget* g : w->findChildren<TCellEdiWidget*>())
-            if (g->isVisible())
+        // The grid widget has no meta-object of its own, so findChildren
+        // would take any scroll area (a help page's browser) for one.
+        for (QAbstractScrollArea* area : w->findChildren<QAbstractScrollArea*>())
+            if (auto* g = dynamic_cast<TCellEdiWidget*>(area); g && g->isVisible())
                 grids << g;
     return grids;
 }
@@ -301,6 +303,16 @@ void SendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton bu
 {
     QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held, modifiers);
     QApplication::sendEvent(target, &event);
+}
+
+// What a grid shows, cell by cell (headers included), as a reader hears it.
+std::vector<std::string> ShownCells(TCellEdi& grid)
+{
+    std::vector<std::string> cells{std::to_string(grid.ColCount()) + "x" + std::to_string(grid.RowCount())};
+    for (int row = 0; row < grid.RowCount(); ++row)
+        for (int col = 0; col < grid.ColCount(); ++col)
+            cells.push_back(grid.ReadableText(col, row));
+    return cells;
 }
 
 // Which part of two plans differs, for the failure report.
@@ -511,6 +523,25 @@ std::string SoakSession::Check()
         return {}; // a plan that failed to load leaves the program without data
     if (std::string violation = DutyDataViolation(doc); !violation.empty())
         return violation;
+    // Every window shows what the document holds: what it shows now is what
+    // it shows once every window has been told the data changed.
+    std::vector<std::pair<QPointer<TCellEdiWidget>, std::vector<std::string>>> shown;
+    for (TCellEdiWidget* grid : VisibleGrids())
+        shown.emplace_back(grid, ShownCells(grid->Grid()));
+    p.app->Hub().ShowChangedData();
+    for (auto& [grid, before] : shown) {
+        if (!grid || !grid->isVisible())
+            continue;
+        const std::vector<std::string> after = ShownCells(grid->Grid());
+        if (after == before)
+            continue;
+        std::size_t i = 0;
+        while (i < std::min(before.size(), after.size()) && before[i] == after[i])
+            ++i;
+        return "the window " + WindowOf(grid).toStdString() + " showed stale data: \"" +
+               (i < before.size() ? before[i] : std::string()) + "\" where the document gives \"" +
+               (i < after.size() ? after[i] : std::string()) + "\" (entry " + std::to_string(i) + ")";
+    }
     // An unmodified plan is what its file holds: a save wrote it whole, and
     // no change went unmarked.
     const QString file = p.app->Hub().PlanFileName ? p.app->Hub().PlanFileName() : QString();

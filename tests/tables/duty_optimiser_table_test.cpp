@@ -39,7 +39,14 @@ TEST_F(DutyOptimiserTableTest, OptimiseFillsOnlyTheSelectionAndEntersTheResultAs
     Select(grid, 1, 1, 1, 7);
     OptimiserSettings settings;
     settings.Seconds = 10;
-    const OptimiserResult result = table.Optimise(grid, settings);
+    const OptimiserInput input = table.OptimiserInputFor(grid);
+    // The run reads a copy (it may go on another thread): a cell filled and
+    // a selection moved after the copy was taken change nothing in it.
+    Duty().Set(0, 2, 5);
+    Select(grid, 2, 1, 2, 7);
+    const OptimiserResult result = input.Run(settings);
+    Duty().Set(0, 2, NoIndex);
+    Select(grid, 1, 1, 1, 7);
     ASSERT_EQ(result.Status, OptimiserStatus::Done);
     EXPECT_EQ(result.OpenCells, 5);
     EXPECT_EQ(doc.Ogolne().Modified, 0); // optimising alone changes nothing
@@ -89,13 +96,13 @@ TEST_F(DutyOptimiserTableTest, AdviceIsAcceptedAsOneUndoableStepThatRaisesLimits
     Select(grid, 1, 1, 1, 1);
     AdvisorSettings settings;
     settings.Seconds = 60;
-    const auto wholePlan = table.PrepareAdvice(grid);
+    const OptimiserInput wholePlan = table.AdvisorInputFor(grid);
     Select(grid, 2, 1, 2, 7);
-    EXPECT_EQ(table.PrepareAdvice(grid)(settings).OpenCells, 7);
+    EXPECT_EQ(table.AdvisorInputFor(grid).Advise(settings).OpenCells, 7);
     // The search reads the plan as it was prepared, whatever happens to the
     // document meanwhile.
     SetLimitsOf(0, 5, 50);
-    const LimitAdvice advice = wholePlan(settings);
+    const LimitAdvice advice = wholePlan.Advise(settings);
     SetLimitsOf(0, 0, 0);
     ASSERT_EQ(advice.Status, OptimiserStatus::Done);
     EXPECT_EQ(advice.OpenCells, 14);
@@ -128,7 +135,7 @@ TEST_F(DutyOptimiserTableTest, AdviceIsAcceptedAsOneUndoableStepThatRaisesLimits
     // Asked again, nothing is left to change and accepting marks nothing.
     const TDokument applied = doc;
     doc.StartHistory();
-    const LimitAdvice again = table.PrepareAdvice(grid)(settings);
+    const LimitAdvice again = table.AdvisorInputFor(grid).Advise(settings);
     EXPECT_TRUE(again.Raises.empty());
     EXPECT_FALSE(table.ApplyAdvice(grid, again));
     EXPECT_EQ(doc.Ogolne().Modified, 0);
@@ -175,7 +182,7 @@ TEST(DutyOptimiserTable, DamagedTableIsLeftAloneAndSaysSo)
     DutyPlanTable table(doc);
     table.Bind(grid);
     Select(grid, 1, 1, 2, 2);
-    const OptimiserResult result = table.Optimise(grid, {});
+    const OptimiserResult result = table.OptimiserInputFor(grid).Run({});
     EXPECT_EQ(result.Status, OptimiserStatus::DataDoesNotFit);
     EXPECT_EQ(table.ApplyOptimised(grid, result), 0);
     EXPECT_EQ(doc.Ogolne().Modified, 0);

@@ -210,43 +210,25 @@ std::optional<std::pair<double, double>> NumberPairIn(const std::string& text)
     return std::nullopt;
 }
 
-// A page header's text: the library reads & as a control code.
+// A page header's text: the library reads & as a control code, and refuses
+// a header where it sees an image's place ("&G", "&[Picture]") without an
+// image, even after an escaped "&&"; an invisible word joiner keeps such a
+// title's ampersand apart from what follows it.
 std::string HeaderText(const std::string& titleUtf8)
 {
+    constexpr const char* WordJoiner = "\xE2\x81\xA0"; // U+2060
     std::string header = "&C";
-    for (const char c : titleUtf8) {
-        if (c == '&')
-            header += '&';
+    for (std::size_t i = 0; i < titleUtf8.size(); ++i) {
+        const char c = titleUtf8[i];
         header += c;
+        if (c != '&')
+            continue;
+        header += '&';
+        const char next = i + 1 < titleUtf8.size() ? titleUtf8[i + 1] : '\0';
+        if (next == 'G' || next == '[')
+            header += WordJoiner;
     }
     return header;
-}
-
-void SetUpPrinting(lxw_worksheet* sheet, TCellEdi& grid, const std::string& title, const ExportPageOptions& pages,
-                   int r0, int c0)
-{
-    constexpr std::uint8_t PaperA4 = 9;
-    constexpr double MarginInches = ExportMarginMm / 25.4;
-    worksheet_set_paper(sheet, PaperA4);
-    worksheet_set_margins(sheet, MarginInches, MarginInches, MarginInches + 0.2, MarginInches);
-    bool landscape = pages.Orientation == PageOrientation::Landscape;
-    if (pages.Orientation == PageOrientation::Auto)
-        landscape = PlanExportPages(grid, pages, 1, 96).Landscape;
-    if (landscape)
-        worksheet_set_landscape(sheet);
-    else
-        worksheet_set_portrait(sheet);
-    if (pages.Fit == PrintFit::Width)
-        worksheet_fit_to_pages(sheet, 1, 0);
-    else if (pages.Fit == PrintFit::Page)
-        worksheet_fit_to_pages(sheet, 1, 1);
-    const std::string header = HeaderText(XmlText(Cp1250ToUtf8(title)));
-    if (header.size() <= 255)
-        worksheet_set_header(sheet, header.c_str());
-    if (grid.FixedRows() - r0 > 0)
-        worksheet_repeat_rows(sheet, 0, static_cast<lxw_row_t>(grid.FixedRows() - r0 - 1));
-    if (grid.FixedCols() - c0 > 0)
-        worksheet_repeat_columns(sheet, 0, static_cast<lxw_col_t>(grid.FixedCols() - c0 - 1));
 }
 
 // The library prints its own errors (English, "[ERROR]...") on standard
@@ -328,6 +310,45 @@ private:
     std::string tmpdir_;
     lxw_workbook* book_ = nullptr;
 };
+
+// The page set-up: A4, the margins, the orientation and fit the export asked
+// for, the title as the page header and the header rows and columns on every
+// page. False (the problem set) when the library refuses any of it.
+bool SetUpPrinting(lxw_worksheet* sheet, TCellEdi& grid, const std::string& title, const ExportPageOptions& pages,
+                   int r0, int c0, WorkbookWriter& book)
+{
+    constexpr std::uint8_t PaperA4 = 9;
+    constexpr double MarginInches = ExportMarginMm / 25.4;
+    // These setters check nothing and return nothing.
+    worksheet_set_paper(sheet, PaperA4);
+    worksheet_set_margins(sheet, MarginInches, MarginInches, MarginInches + 0.2, MarginInches);
+    bool landscape = pages.Orientation == PageOrientation::Landscape;
+    if (pages.Orientation == PageOrientation::Auto)
+        landscape = PlanExportPages(grid, pages, 1, 96).Landscape;
+    if (landscape)
+        worksheet_set_landscape(sheet);
+    else
+        worksheet_set_portrait(sheet);
+    if (pages.Fit == PrintFit::Width)
+        worksheet_fit_to_pages(sheet, 1, 0);
+    else if (pages.Fit == PrintFit::Page)
+        worksheet_fit_to_pages(sheet, 1, 1);
+    // A header longer than the format allows is left out; the sheet's cells
+    // hold the title anyway.
+    const std::string header = HeaderText(XmlText(Cp1250ToUtf8(title)));
+    if (header.size() <= 255 && !book.Check(worksheet_set_header(sheet, header.c_str()),
+                                            "arkusz nie przyjął nagłówka strony"))
+        return false;
+    if (grid.FixedRows() - r0 > 0 &&
+        !book.Check(worksheet_repeat_rows(sheet, 0, static_cast<lxw_row_t>(grid.FixedRows() - r0 - 1)),
+                    "arkusz nie przyjął wierszy powtarzanych na każdej stronie"))
+        return false;
+    if (grid.FixedCols() - c0 > 0 &&
+        !book.Check(worksheet_repeat_columns(sheet, 0, static_cast<lxw_col_t>(grid.FixedCols() - c0 - 1)),
+                    "arkusz nie przyjął kolumn powtarzanych na każdej stronie"))
+        return false;
+    return true;
+}
 
 // The table as the workbook's one sheet; false (the problem set) when the
 // library refuses anything.
@@ -430,7 +451,8 @@ bool WriteSheet(TCellEdi& grid, const std::string& title, const ExportPageOption
                                                     static_cast<std::uint32_t>(widths[c]), nullptr),
                         "arkusz nie przyjął szerokości kolumny"))
             return false;
-    SetUpPrinting(sheet, grid, title, pages, r0, c0);
+    if (!SetUpPrinting(sheet, grid, title, pages, r0, c0, book))
+        return false;
     worksheet_freeze_panes(sheet, static_cast<lxw_row_t>(std::max(grid.FixedRows() - r0, 0)),
                            static_cast<lxw_col_t>(std::max(grid.FixedCols() - c0, 0)));
     return true;

@@ -11,8 +11,6 @@
 #include "model/indices.h"
 #include "platform/input.h"
 
-#include <memory>
-
 DutyPlanTable::DutyPlanTable(TDokument& doc) : doc_(doc), assignment_(doc.Szkola, doc.Dyzurowanie)
 {
     assignment_.CellChanged = [this](int area, int moment) {
@@ -175,10 +173,10 @@ int DutyPlanTable::CountEmpty(SelectionWalk& cells) const
     return empty;
 }
 
-OptimiserResult DutyPlanTable::Optimise(TCellEdi& grid, const OptimiserSettings& settings) const
+OptimiserInput DutyPlanTable::OptimiserInputFor(TCellEdi& grid) const
 {
     GridSelectionWalk selection(grid);
-    return OptimiseDuties(doc_.Szkola, doc_.Dyzurowanie, selection, settings);
+    return OptimiserInput(doc_.Szkola, doc_.Dyzurowanie, selection);
 }
 
 int DutyPlanTable::ApplyOptimised(TCellEdi& grid, const OptimiserResult& result)
@@ -191,20 +189,15 @@ int DutyPlanTable::ApplyOptimised(TCellEdi& grid, const OptimiserResult& result)
     return changed;
 }
 
-std::function<LimitAdvice(const AdvisorSettings&)> DutyPlanTable::PrepareAdvice(TCellEdi& grid) const
+OptimiserInput DutyPlanTable::AdvisorInputFor(TCellEdi& grid) const
 {
     GridSelectionWalk selection(grid);
-    auto cells = std::make_shared<ListedCellsWalk>(selection);
-    if (cells->Size() <= 1) {
-        const TDyzury& table = doc_.Dyzurowanie.Dyzury;
-        RectangleWalk whole(0, table.TableColumns() - 1, 0, table.TableRows() - 1);
-        cells = std::make_shared<ListedCellsWalk>(whole);
-    }
-    auto school = std::make_shared<const TSzkola>(doc_.Szkola);
-    auto duty = std::make_shared<const TDyzurowanie>(doc_.Dyzurowanie);
-    return [school, duty, cells](const AdvisorSettings& settings) {
-        return AdviseLimits(*school, *duty, *cells, settings);
-    };
+    const OptimiserInput selected(doc_.Szkola, doc_.Dyzurowanie, selection);
+    if (selected.CellCount() > 1)
+        return selected;
+    const TDyzury& table = doc_.Dyzurowanie.Dyzury;
+    RectangleWalk whole(0, table.TableColumns() - 1, 0, table.TableRows() - 1);
+    return OptimiserInput(doc_.Szkola, doc_.Dyzurowanie, whole);
 }
 
 bool DutyPlanTable::ApplyAdvice(TCellEdi& grid, const LimitAdvice& advice)

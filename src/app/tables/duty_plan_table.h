@@ -6,6 +6,7 @@
 #include "duty/assignment.h"
 #include "duty/limit_advisor.h"
 #include "duty/optimiser.h"
+#include "duty/optimiser_input.h"
 #include "duty/teacher_load.h"
 #include "model/indices.h"
 
@@ -69,19 +70,19 @@ public:
     // "Zakaz wpisu": a banned cell becomes empty, any other banned.
     void ToggleBans(TCellEdi& grid);
 
-    // "Optymalizuj": the optimiser over the selected cells, as "Wpisz
-    // automatycznie" walks them. Reads the plan only.
-    OptimiserResult Optimise(TCellEdi& grid, const OptimiserSettings& settings) const;
+    // "Optymalizuj": what the optimiser reads over the selected cells, as
+    // "Wpisz automatycznie" walks them, copied so that the search may run on
+    // another thread (OptimiserInput::Run).
+    OptimiserInput OptimiserInputFor(TCellEdi& grid) const;
     // Enters an optimiser result as one change: when a cell changed, sets
     // Modified, recomputes the load and repaints the grid once. Returns the
     // cells changed.
     int ApplyOptimised(TCellEdi& grid, const OptimiserResult& result);
-    // "Co zmienić?" in the "Dlaczego puste?" panel: the limits advisor over
-    // the selected cells, or over the whole table when the selection is the
-    // cursor cell alone. The cells and the plan are copied now, so the
-    // returned search may run on another thread while the window waits; it
-    // reads nothing of the document.
-    std::function<LimitAdvice(const AdvisorSettings&)> PrepareAdvice(TCellEdi& grid) const;
+    // "Co zmienić?" in the "Dlaczego puste?" panel: what the limits advisor
+    // reads (OptimiserInput::Advise), over the selected cells or over the
+    // whole table when the selection is the cursor cell alone; a copy, so
+    // the search may run on another thread while the window waits.
+    OptimiserInput AdvisorInputFor(TCellEdi& grid) const;
     // Accepts a proposal as one change "Co zmienić?": the teachers' limits
     // raised (none lowered) and the proposal's teachers entered into their
     // cells. When anything changed, sets Modified, recomputes the load and

@@ -281,8 +281,9 @@ void DutyPlanWindow::RunOptimiser()
         return;
     optimiserChoice_ = *settings;
     TCellEdi& grid = Grid();
+    const OptimiserInput input = table_.OptimiserInputFor(grid);
     const OptimiserResult result = OptimiseWithProgress(
-        *settings, [this, &grid](const OptimiserSettings& s) { return table_.Optimise(grid, s); }, this);
+        *settings, [&input](const OptimiserSettings& s) { return input.Run(s); }, this);
     if (table_.ApplyOptimised(grid, result) > 0)
         DutiesChanged();
     message_->setText(ToQString(OptimiserSummary(result)));
@@ -298,7 +299,9 @@ void DutyPlanWindow::RunAdvisor()
     settings.WeakToo = optimiserChoice_.WeakToo;
     settings.Seconds = optimiserChoice_.Seconds;
     TCellEdi& grid = Grid();
-    const LimitAdvice advice = AdviseWithProgress(settings, table_.PrepareAdvice(grid), this);
+    const OptimiserInput input = table_.AdvisorInputFor(grid);
+    const LimitAdvice advice
+        = AdviseWithProgress(settings, [&input](const AdvisorSettings& s) { return input.Advise(s); }, this);
     if (!ConfirmLimitAdvice(app_.Doc, advice, app_.Help, HelpContextNumber, this))
         return;
     if (!table_.ApplyAdvice(grid, advice))

@@ -99,6 +99,7 @@ KordatApp::KordatApp(TParametryUruchomieniowe params)
     doc_.AfterChange = [this] {
         recovery_->Changed();
         main_->HistoryChanged();
+        hub_.ShowChangedDataLater();
     };
     main_->AfterStartLoad = [this] {
         recovery_->OfferLeftCopies(main_.get(), [this](const RecoveryCopy& copy) {

@@ -16,7 +16,7 @@ class TDokument;
 // ("adviceProgress"), so the window keeps painting; "Przerwij", Esc or the
 // close box stop the search and the best proposal found so far is the
 // result. `advise` must read nothing the window may change meanwhile
-// (DutyPlanTable::PrepareAdvice works on copies).
+// (give it a copy: OptimiserInput).
 LimitAdvice AdviseWithProgress(const AdvisorSettings& settings,
                                const std::function<LimitAdvice(const AdvisorSettings&)>& advise, QWidget* parent);
 

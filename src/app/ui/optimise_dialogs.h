@@ -15,8 +15,11 @@ class QWidget;
 std::optional<OptimiserSettings> AskOptimiserSettings(const OptimiserSettings& initial, HelpTopics& help,
                                                       int helpContext, QWidget* parent);
 
-// Runs `optimise` under a modal progress dialog whose "Przerwij" stops the
-// search (the best plan found so far is the result).
+// Runs `optimise` on a worker thread under a modal progress dialog that keeps
+// painting and answering; "Przerwij" or Escape stops the search (the best
+// plan found so far is the result) and the dialog closes once it has
+// returned. `optimise` must read nothing the windows use: give it a copy
+// (OptimiserInput). Its progress reports are taken from any thread.
 OptimiserResult OptimiseWithProgress(const OptimiserSettings& settings,
                                      const std::function<OptimiserResult(const OptimiserSettings&)>& optimise,
                                      QWidget* parent);

@@ -5,6 +5,7 @@
 #include "app/timetable_update.h"
 #include "app/ui/window_hub.h"
 #include "model/plan_kind.h"
+#include "model/safe_file.h"
 
 #include <QFile>
 
@@ -103,7 +104,18 @@ bool Tfdlosa::SavePlanFile(const QString& path)
 {
     if (BeforeSave)
         BeforeSave();
-    return doc_.SavePlanFile(ToFileSystemName(path));
+    {
+        ErrorCodeRecorder quiet;
+        ScopedErrorReporter scope(&quiet);
+        if (doc_.SavePlanFile(ToFileSystemName(path)))
+            return true;
+    }
+    // The code alone tells the user nothing he can act on: the line under it
+    // names the file and the cause the system gave.
+    ReportErrorDetail(ErrorCode::WriteFailed, "Plik „" + path.toStdString() + "”: " +
+                                                  WriteProblemText(LastFileWriteResult()) +
+                                                  "; plik, jeśli był, pozostał bez zmian");
+    return false;
 }
 
 bool Tfdlosa::SavePlanFileAs()

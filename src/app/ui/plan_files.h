@@ -45,7 +45,8 @@ public:
     // the chosen timetable by names (UpdateTimetable). False when cancelled
     // or when the file could not be read (reported, the plan unchanged).
     bool UpdateTimetableFile(TimetableUpdate& update);
-    // Writes the whole state to `path`; a failure reports code 3.
+    // Writes the whole state to `path`; a failure reports code 3 with a line
+    // naming the file and the cause (WriteProblemText), the old file kept.
     bool SavePlanFile(const QString& path);
     // Runs SaveDialog1; false when cancelled or when the save failed.
     bool SavePlanFileAs();

@@ -45,7 +45,13 @@ void TableViewWindow::Build()
 
 void TableViewWindow::Reload() { pane_->Rebind(); }
 
-void TableViewWindow::Reshow() { pane_->Reshow(); }
+void TableViewWindow::Reshow()
+{
+    pane_->Reshow();
+    // A view's content is taken from the plan when it is shown; it is taken
+    // again, for the same teacher, area or room.
+    ShowChangedDuties();
+}
 
 void TableViewWindow::Print() { pane_->ShowPreview(); }
 

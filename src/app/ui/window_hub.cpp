@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -97,7 +98,7 @@ void WindowHub::PlanReplaced()
             window->PlanReplaced();
 }
 
-void WindowHub::DataChanged()
+std::vector<KordatWindow*> WindowHub::ShownWindows() const
 {
     std::vector<KordatWindow*> shown;
     const auto add = [&shown](QWidget* w) {
@@ -108,8 +109,30 @@ void WindowHub::DataChanged()
         add(window);
     for (const auto& window : listeners_)
         add(window);
-    for (KordatWindow* window : shown)
+    return shown;
+}
+
+void WindowHub::ShowChangedDataLater()
+{
+    if (changedDataDue_)
+        return;
+    changedDataDue_ = true;
+    QTimer::singleShot(0, &changedDataContext_, [this] {
+        if (changedDataDue_)
+            ShowChangedData();
+    });
+}
+
+void WindowHub::ShowChangedData()
+{
+    changedDataDue_ = false;
+    for (KordatWindow* window : ShownWindows())
         window->DataChanged();
+}
+
+void WindowHub::DataChanged()
+{
+    ShowChangedData();
     RefreshLinkedViews();
 }
 

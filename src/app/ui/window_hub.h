@@ -7,6 +7,7 @@
 #include "grid/ui/appearance_dialog.h"
 #include "model/wektor.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -45,6 +46,11 @@ public:
     // registered or listening, shows it again, and the views follow the
     // duty plan's cursor.
     void DataChanged();
+    // A command changed the plan: every window shows the data again, the
+    // views keep their subjects. What `ShowChangedData` asks is done once,
+    // when the event loop is next free, however many steps came before.
+    void ShowChangedData();
+    void ShowChangedDataLater();
 
     // The windows take the places and sizes of the loaded plan's records
     // (already checked against the desktop while loading). A record with no
@@ -115,8 +121,13 @@ public:
 private:
     static std::size_t Index(WindowId id) { return static_cast<std::size_t>(id); }
 
+    std::vector<KordatWindow*> ShownWindows() const;
+
     std::array<QPointer<QWidget>, WindowCount> windows_{};
     std::vector<QPointer<KordatWindow>> listeners_;
+    // The later showing of changed data: due once, and never after the hub.
+    bool changedDataDue_ = false;
+    QObject changedDataContext_;
     std::unique_ptr<QPrinter> printer_;
     TMiniEdi typing_;
     // Goes before the printer it prints on.
