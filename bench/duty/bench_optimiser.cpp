@@ -132,7 +132,10 @@ void Advise(benchmark::State& state, const BenchPlan& p, bool weakToo)
     state.counters["covered"] = advice.Covered.Value;
     state.counters["teachers_raised"] = advice.Teachers.Value;
     state.counters["extra_minutes"] = advice.ExtraMinutes.Value;
+    state.counters["largest_raise"] = advice.LargestRaise.Value;
     state.counters["optimal"] = advice.Optimal() ? 1 : 0;
+    state.counters["gap"] = std::max(
+        {advice.Covered.Gap(), advice.ExtraMinutes.Gap(), advice.Teachers.Gap(), advice.LargestRaise.Gap()});
 }
 
 void BM_OptimiseSample(benchmark::State& state)
@@ -164,6 +167,14 @@ void BM_AdviseSample(benchmark::State& state)
     Advise(state, SamplePlan(), false);
 }
 BENCHMARK(BM_AdviseSample)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Weak candidates let many more teachers in: the last stage (the smallest
+// largest raise) is the one left unproven within the minute.
+void BM_AdviseSampleWeakToo(benchmark::State& state)
+{
+    Advise(state, SamplePlan(), true);
+}
+BENCHMARK(BM_AdviseSampleWeakToo)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_AdviseLargestWeakToo(benchmark::State& state)
 {

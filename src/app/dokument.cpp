@@ -80,7 +80,7 @@ bool TDokument::SavePlanFile(const std::string& fileName)
         ReportError(ErrorCode::WriteFailed);
         return false;
     }
-    history_.MarkSaved();
+    history_.MarkSaved(Szkola, Dyzurowanie);
     FollowHistory();
     return true;
 }

@@ -216,8 +216,12 @@ bool PlanHistory::Redo(TSzkola& school, TDyzurowanie& duty)
     return true;
 }
 
-void PlanHistory::MarkSaved()
+void PlanHistory::MarkSaved(const TSzkola& school, const TDyzurowanie& duty)
 {
+    if (entries_.empty())
+        Start(school, duty);
+    else if (!entries_[current_].State.Matches(school, duty))
+        Record(Utf8ToCp1250("Zmiana"), {}, school, duty);
     savedAt_ = current_;
     lastGroup_.clear();
 }

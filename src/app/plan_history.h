@@ -81,8 +81,11 @@ public:
     bool Undo(TSzkola& school, TDyzurowanie& duty);
     bool Redo(TSzkola& school, TDyzurowanie& duty);
 
-    // The current state was saved (or is the one loaded).
-    void MarkSaved();
+    // `school` and `duty` were saved: they become the saved state. Data
+    // changed since the last record is recorded first ("Zmiana"), so the
+    // saved state is what the file holds and an undo back to it is right to
+    // call the plan unmodified.
+    void MarkSaved(const TSzkola& school, const TDyzurowanie& duty);
     // No state of the history is the one in the file (a plan restored from
     // a recovery copy).
     void ForgetSavePoint() { savedAt_.reset(); }

@@ -63,8 +63,11 @@ public:
 
     int ColumnCount() const { return columns_; }
 
-    // Stage `stage`'s program, the earlier stages' values kept as rows.
-    MipProblem Build(AdvisorStage stage, double cells, double extraMinutes, double changedTeachers) const
+    // Stage `stage`'s program, the earlier stages' values kept as rows. With
+    // `raiseCap` at 0 or more the last stage asks only whether a plan raises
+    // no minutes limit by more than that: a program without objective.
+    MipProblem Build(AdvisorStage stage, double cells, double extraMinutes, double changedTeachers,
+        int raiseCap = -1) const
     {
         MipProblem program;
         program.Maximise = stage == AdvisorStage::Cells;
@@ -72,10 +75,11 @@ public:
         for (int t : teachers_) {
             const auto i = static_cast<std::size_t>(t);
             program.AddColumn(0, countCap_[i], 0, true);
-            program.AddColumn(0, minutesCap_[i], stage == AdvisorStage::ExtraMinutes ? 1 : 0, true);
+            const int minutesCap = raiseCap >= 0 ? std::min(minutesCap_[i], raiseCap) : minutesCap_[i];
+            program.AddColumn(0, minutesCap, stage == AdvisorStage::ExtraMinutes ? 1 : 0, true);
             program.AddColumn(0, 1, stage == AdvisorStage::Teachers ? 1 : 0, true);
         }
-        program.AddColumn(0, LargestMinutesLimit, stage == AdvisorStage::LargestRaise ? 1 : 0, false);
+        program.AddColumn(0, LargestMinutesLimit, stage == AdvisorStage::LargestRaise && raiseCap < 0 ? 1 : 0, false);
         pairs_.AddPlanRows(program, {}, &raise_);
         if (stage == AdvisorStage::Cells)
             return program;
@@ -94,7 +98,8 @@ public:
             const auto i = static_cast<std::size_t>(t);
             program.AddRow({{raise_.CountRaise[i], 1.0}, {changed_[i], -static_cast<double>(countCap_[i])}},
                 -MipProblem::Infinity, 0);
-            program.AddRow({{raise_.MinutesRaise[i], 1.0}, {changed_[i], -static_cast<double>(minutesCap_[i])}},
+            const int minutesCap = raiseCap >= 0 ? std::min(minutesCap_[i], raiseCap) : minutesCap_[i];
+            program.AddRow({{raise_.MinutesRaise[i], 1.0}, {changed_[i], -static_cast<double>(minutesCap)}},
                 -MipProblem::Infinity, 0);
         }
         if (stage == AdvisorStage::Teachers)
@@ -155,6 +160,15 @@ private:
     int columns_ = 0;
 };
 
+// The largest raise of one teacher's minutes limit a plan needs.
+int LargestRaiseOf(const AdviceProgram& program, const std::vector<double>& plan)
+{
+    int largest = 0;
+    for (int t : program.Teachers())
+        largest = std::max(largest, program.Needed(t, plan).second);
+    return largest;
+}
+
 bool Found(const MipResult& r)
 {
     return r.Status == MipStatus::Optimal || r.Status == MipStatus::Stopped;
@@ -174,6 +188,7 @@ LimitAdvice AdviseLimits(const TSzkola& school, const TDyzurowanie& duty, Select
     const AdvisorSettings& settings)
 {
     LimitAdvice advice;
+    advice.WeakToo = settings.WeakToo;
     if (!DutyDataFits(school, duty)) {
         advice.Status = OptimiserStatus::DataDoesNotFit;
         return advice;
@@ -230,6 +245,7 @@ LimitAdvice AdviseLimits(const TSzkola& school, const TDyzurowanie& duty, Select
         advice.CoveredNow.Value = Found(r) ? DutyProgram::Chosen(r.Values) : 0;
         advice.CoveredNow.Proven = r.Status == MipStatus::Optimal || now.PairCount() == 0;
         advice.CoveredNow.Bound = advice.CoveredNow.Proven ? advice.CoveredNow.Value : std::floor(r.Bound + 1e-6);
+        advice.CoveredNow.BoundKnown = advice.CoveredNow.Proven || r.BoundKnown;
     }
 
     std::vector<double> plan(static_cast<std::size_t>(pairs.PairCount()), 0.0);
@@ -243,7 +259,10 @@ LimitAdvice AdviseLimits(const TSzkola& school, const TDyzurowanie& duty, Select
         cellsBest = DutyProgram::Chosen(plan);
         proven = most.Status == MipStatus::Optimal;
         advice.Covered.Proven = proven;
-        advice.Covered.Bound = std::max(cellsBest, std::floor(most.Bound + 1e-6));
+        // No plan covers more than the cells with a pair.
+        const double coverable = advice.CoverableCells;
+        advice.Covered.Bound = most.BoundKnown ? std::clamp(std::floor(most.Bound + 1e-6), cellsBest, coverable) : coverable;
+        advice.Covered.BoundKnown = true;
 
         // Each later stage starts from the plan before it, which keeps it.
         struct Later {
@@ -251,8 +270,8 @@ LimitAdvice AdviseLimits(const TSzkola& school, const TDyzurowanie& duty, Select
             OptimisedObjective* Objective;
             double Share; // of the time left
         };
-        for (const Later& later : {Later{AdvisorStage::ExtraMinutes, &advice.ExtraMinutes, 0.4},
-                 Later{AdvisorStage::Teachers, &advice.Teachers, 0.5}, Later{AdvisorStage::LargestRaise, &advice.LargestRaise, 1.0}}) {
+        for (const Later& later :
+            {Later{AdvisorStage::ExtraMinutes, &advice.ExtraMinutes, 0.4}, Later{AdvisorStage::Teachers, &advice.Teachers, 0.5}}) {
             if (advice.StoppedByUser)
                 break;
             const MipProblem problem = program.Build(later.Stage, cellsBest, minutesBest, teachersBest);
@@ -262,6 +281,7 @@ LimitAdvice AdviseLimits(const TSzkola& school, const TDyzurowanie& duty, Select
             proven = proven && r.Status == MipStatus::Optimal;
             later.Objective->Proven = proven;
             later.Objective->Bound = r.Bound;
+            later.Objective->BoundKnown = r.BoundKnown;
             // The stage's value as the plan gives it, raises no larger than needed.
             const std::vector<double> point = program.Point(plan);
             double value = 0;
@@ -272,6 +292,46 @@ LimitAdvice AdviseLimits(const TSzkola& school, const TDyzurowanie& duty, Select
             else if (later.Stage == AdvisorStage::Teachers)
                 teachersBest = value;
         }
+
+        // 4: the smallest largest raise. Minimising it directly leaves the
+        // solver a weak bound it rarely closes; instead each step asks for a
+        // plan of the earlier stages' values with every raise capped
+        // (bisection over whole minutes), which also tightens the link of a
+        // raise to its teacher's change. `low` stays a true bound: the raises
+        // add up to the extra minutes over at most that many teachers, and
+        // only a cap proven too tight raises it. A step left undecided gets
+        // half the time left and the search goes on above its cap.
+        int high = LargestRaiseOf(program, plan);
+        int low = teachersBest > 0 ? static_cast<int>(std::ceil(minutesBest / teachersBest - 1e-9)) : 0;
+        low = std::min(low, high);
+        int floor = low; // caps below are too tight or undecided
+        bool decided = proven;
+        bool firstStep = true;
+        const double raiseEnd = elapsed() + std::max(0.0, timeLeft());
+        while (floor < high && !advice.StoppedByUser && raiseEnd - elapsed() > 0) {
+            // First one minute below the plan so far, which is often the
+            // best already, then the middle.
+            const int cap = firstStep ? high - 1 : floor + (high - floor) / 2;
+            firstStep = false;
+            const MipProblem problem = program.Build(AdvisorStage::LargestRaise, cellsBest, minutesBest, teachersBest, cap);
+            const MipResult r = search(AdvisorStage::LargestRaise, problem, (raiseEnd - elapsed()) * 0.5, {});
+            if (Found(r)) {
+                const std::vector<double> capped = pairs.PlanOf(r.Values, DutyObjective::Cells);
+                if (DutyProgram::Chosen(capped) >= cellsBest && LargestRaiseOf(program, capped) < high) {
+                    plan = capped;
+                    high = LargestRaiseOf(program, plan);
+                    continue;
+                }
+            }
+            if (r.Status == MipStatus::Infeasible)
+                low = std::max(low, cap + 1);
+            else
+                decided = false;
+            floor = cap + 1;
+        }
+        advice.LargestRaise.Proven = decided && !advice.StoppedByUser && low >= high;
+        advice.LargestRaise.Bound = low;
+        advice.LargestRaise.BoundKnown = true;
     } else {
         advice.Covered.Proven = advice.ExtraMinutes.Proven = advice.Teachers.Proven = advice.LargestRaise.Proven
             = !advice.StoppedByUser;
@@ -318,8 +378,10 @@ LimitAdvice AdviseLimits(const TSzkola& school, const TDyzurowanie& duty, Select
     advice.Teachers.Value = static_cast<double>(advice.Raises.size());
     advice.LargestRaise.Value = largest;
     for (OptimisedObjective* o : {&advice.Covered, &advice.ExtraMinutes, &advice.Teachers, &advice.LargestRaise}) {
-        if (o->Proven)
+        if (o->Proven) {
             o->Bound = o->Value;
+            o->BoundKnown = true;
+        }
     }
     advice.Seconds = elapsed();
     return advice;

@@ -17,8 +17,9 @@ class TSzkola;
 // Objectives, in this order: (1) the most cells covered; (2) the least total
 // raise of the minutes limits; (3) the fewest teachers whose limits change;
 // (4) the smallest largest raise of one teacher's minutes limit. Each is
-// solved in turn, the earlier ones kept as rows, as the optimiser does; the
-// count limits are raised by exactly what the plan needs.
+// solved in turn, the earlier ones kept as rows, as the optimiser does, the
+// last by bisection over a cap on every raise; the count limits are raised
+// by exactly what the plan needs.
 
 // The largest limits the limits window accepts.
 constexpr int LargestCountLimit = 100;
@@ -63,6 +64,7 @@ struct UncoverableCell {
 
 struct LimitAdvice {
     OptimiserStatus Status = OptimiserStatus::Done;
+    bool WeakToo = false; // weak candidates were allowed
     int OpenCells = 0;
     // Open cells some teacher could take if his limits allowed; the others
     // are in Uncoverable.

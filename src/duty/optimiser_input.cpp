@@ -41,3 +41,9 @@ OptimiserResult OptimiserInput::Run(const OptimiserSettings& settings) const
     ListedWalk selection(cells_);
     return OptimiseDuties(school_, duty_, selection, settings);
 }
+
+LimitAdvice OptimiserInput::Advise(const AdvisorSettings& settings) const
+{
+    ListedWalk selection(cells_);
+    return AdviseLimits(school_, duty_, selection, settings);
+}

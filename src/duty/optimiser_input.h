@@ -1,6 +1,7 @@
 #pragma once
 
 #include "duty/dyzurowanie.h"
+#include "duty/limit_advisor.h"
 #include "duty/optimiser.h"
 #include "model/szkola.h"
 
@@ -9,7 +10,7 @@
 
 class SelectionWalk;
 
-// What one optimiser run reads, copied from the plan: the school, the duty
+// What one optimiser or limits advisor run reads, copied from the plan: the school, the duty
 // data and the selected cells in the order the selection walked them. A run
 // over the copy shares nothing with the plan, so it may go on another thread
 // while the plan's windows keep painting; the result is entered into the plan
@@ -20,6 +21,10 @@ public:
 
     // OptimiseDuties over the copy. Several runs may go at once.
     OptimiserResult Run(const OptimiserSettings& settings) const;
+    // AdviseLimits over the copy.
+    LimitAdvice Advise(const AdvisorSettings& settings) const;
+    // How many cells the selection walked.
+    std::size_t CellCount() const { return cells_.size(); }
 
 private:
     TSzkola school_;

@@ -85,6 +85,8 @@ TEST_F(CliOptimiseTest, WrongTimeLimitsAndRangesAreRefusedBeforeAnythingIsWritte
         {{"optimise", plan, "-o", out, "--time-limit", "0"}, "większy od 0"},
         {{"optimise", plan, "-o", out, "--time-limit", "dużo"}, "„dużo” nie jest liczbą sekund"},
         {{"optimise", plan, "-o", out, "--time-limit", "90000"}, "86400"},
+        {{"advise", plan, "-o", out, "--time-limit", "-1"}, "większy od 0"},
+        {{"advise", plan, "--time-limit", "1s"}, "„1s” nie jest liczbą sekund"},
         {{"optimise", plan, "-o", out, "--areas", "0:5"}, "--areas 0:5"},
         {{"diagnose", plan, "--moments", "9"}, "--moments"},
     };
@@ -141,7 +143,7 @@ TEST_F(CliOptimiseTest, AdviseOnTheSampleRaisesLimitsWithWhichTheOptimiserCovers
 {
     const std::string sample = (SampleDataFolder() / "Przyklad.krd").string();
     const std::string out = (folder / "advised.krd").string();
-    const CliRun run = Cli({"advise", sample, "-o", out});
+    const CliRun run = Cli({"advise", sample, "-o", out, "--time-limit", "120"});
     ASSERT_EQ(run.status, CliStatus::Ok) << run.err;
     EXPECT_TRUE(Has(run.out, "Podnieś limity ")) << run.out;
     EXPECT_TRUE(Has(run.out, "nauczyciel")) << run.out;

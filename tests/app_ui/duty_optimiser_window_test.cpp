@@ -3,6 +3,8 @@
 #include "duty/candidate.h"
 #include "duty/duty_queries.h"
 #include "duty/evaluation.h"
+#include "duty/open_cells.h"
+#include "duty/selection_walk.h"
 #include "duty/teacher_load.h"
 #include "model/indices.h"
 #include "model/plan_kind.h"
@@ -38,6 +40,43 @@ protected:
             for (int a = 0; a < table.TableColumns(); ++a)
                 filled += TeacherAt(doc.Szkola, doc.Dyzurowanie, a, m) != NoIndex ? 1 : 0;
         return filled;
+    }
+    // Runs `act` on the modal dialog named `name` once it is up: the
+    // advisor's progress dialog, shown only for a long search, may come first.
+    static void WhenDialog(const char* name, std::function<void(QDialog&)> act)
+    {
+        auto* poll = new QTimer;
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, [poll, name, act = std::move(act)] {
+            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!modal || modal->objectName() != QLatin1String(name))
+                return;
+            poll->stop();
+            poll->deleteLater();
+            act(*modal);
+        });
+        poll->start();
+    }
+    // Answers the proposal of "Co zmienić?" with one of its buttons, and
+    // tells what the proposal said.
+    QString AnswerAdvice(const char* button)
+    {
+        auto said = std::make_shared<QString>();
+        WhenDialog("limitAdvice", [said, button](QDialog& dialog) {
+            auto* summary = dialog.findChild<QLabel*>(QStringLiteral("summary"));
+            auto* scope = dialog.findChild<QLabel*>(QStringLiteral("scope"));
+            ASSERT_NE(summary, nullptr);
+            ASSERT_NE(scope, nullptr);
+            *said = scope->text() + QLatin1Char('\n') + summary->text();
+            SavePicture(dialog, "limit_advice");
+            auto* answer = dialog.findChild<QPushButton*>(QString::fromLatin1(button));
+            ASSERT_NE(answer, nullptr);
+            ASSERT_TRUE(answer->isEnabled());
+            answer->click();
+        });
+        QTest::mouseClick(plan->AdviseButton(), Qt::LeftButton);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        return *said;
     }
     // Answers the settings dialog with a time limit and the weak choice.
     static void AnswerSettings(int seconds, bool weakToo, bool accept = true)
@@ -297,6 +336,99 @@ TEST_F(DutyOptimiserWindowTest, WhyEmptyPanelFollowsTheCursor)
 
     QTest::mouseClick(plan->CommandButton(DutyPlanWindow::WhyEmpty), Qt::LeftButton);
     EXPECT_FALSE(plan->DiagnosisPanel()->isVisible());
+}
+
+// "Co zmienić?" in the "Dlaczego puste?" panel, with the cursor cell alone
+// selected: the proposal for the whole plan. "Anuluj" leaves the plan as it
+// was and unmarked; "Zastosuj" raises the limits and fills the cells as one
+// step, which one Ctrl+Z takes back.
+TEST_F(DutyOptimiserWindowTest, CoZmienicProposesRaisesForTheWholePlanAndAppliesThemAsOneStep)
+{
+    OpenDutyPlan();
+    EXPECT_FALSE(plan->AdviseButton()->isVisible());
+    QTest::mouseClick(plan->CommandButton(DutyPlanWindow::WhyEmpty), Qt::LeftButton);
+    ASSERT_TRUE(plan->AdviseButton()->isVisible());
+    EXPECT_EQ(plan->AdviseButton()->parentWidget(), plan->DiagnosisPanel()->parentWidget());
+    EXPECT_EQ(plan->AdviseButton()->text(), QString::fromUtf8("Co zmienić?"));
+
+    PlanGrid().UstawKursor(2, 2);
+    RectangleWalk whole(0, doc.Dyzurowanie.AreaCount() - 1, 0, doc.Dyzurowanie.MomentCount() - 1);
+    const auto open = OpenCells(doc.Szkola, doc.Dyzurowanie, whole).size();
+    doc.StartHistory();
+    const TDokument before = doc;
+
+    const QString dismissed = AnswerAdvice("cancel");
+    EXPECT_TRUE(dismissed.contains(QString::fromUtf8("Puste komórki w zaznaczeniu: %1;").arg(open))) << dismissed.toStdString();
+    EXPECT_TRUE(dismissed.contains(QString::fromUtf8("Podnieś limity "))) << dismissed.toStdString();
+    EXPECT_EQ(doc.Ogolne().Modified, 0);
+    EXPECT_EQ(doc.History().StepCount(), 0u);
+    EXPECT_TRUE(doc.Szkola == before.Szkola);
+    EXPECT_EQ(doc.Dyzurowanie.Dyzury, before.Dyzurowanie.Dyzury);
+    EXPECT_FALSE(plan->MessageLine()->isVisible());
+
+    const QString accepted = AnswerAdvice("apply");
+    EXPECT_EQ(accepted, dismissed); // deterministic
+    EXPECT_EQ(doc.Ogolne().Modified, 1);
+    EXPECT_EQ(doc.History().StepCount(), 1u);
+    int raised = 0;
+    for (std::size_t t = 0; t < doc.Szkola.Nauczle.Size(); ++t) {
+        const TNaucz& now = doc.Szkola.Nauczle[t];
+        const TNaucz& was = before.Szkola.Nauczle[t];
+        EXPECT_GE(now.DutyCountLimit, was.DutyCountLimit);
+        EXPECT_GE(now.DutyMinutesLimit, was.DutyMinutesLimit);
+        raised += now.DutyCountLimit != was.DutyCountLimit || now.DutyMinutesLimit != was.DutyMinutesLimit ? 1 : 0;
+    }
+    EXPECT_GT(raised, 0);
+    EXPECT_FALSE(doc.Dyzurowanie.Dyzury == before.Dyzurowanie.Dyzury);
+    EXPECT_TRUE(plan->MessageLine()->text().startsWith(QString::fromUtf8("Podniesiono limity %1 ").arg(raised)))
+        << plan->MessageLine()->text().toStdString();
+    TeacherLoad load;
+    ComputeTeacherLoad(doc.Szkola, doc.Dyzurowanie, load);
+    EXPECT_EQ(plan->Table().Load(), load);
+    SavePicture(*plan, "duty_plan_advice_applied");
+
+    plan->activateWindow(); // the shortcut belongs to the active window, as it was before the dialogs
+    ASSERT_TRUE(QTest::qWaitForWindowActive(plan.get()));
+    QTest::keyClick(&PlanWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(doc.History().Position(), 0u);
+    EXPECT_EQ(doc.Ogolne().Modified, 0);
+    EXPECT_TRUE(doc.Szkola == before.Szkola);
+    EXPECT_EQ(doc.Dyzurowanie.Dyzury, before.Dyzurowanie.Dyzury);
+}
+
+// With weak candidates the sample's proposal takes the advisor long enough
+// for its progress dialog: "Przerwij" there stops the search at once and the
+// proposal shown is the best found, said to be cut short.
+TEST_F(DutyOptimiserWindowTest, PrzerwijStopsTheAdvisorAndShowsTheBestProposalFound)
+{
+    OpenDutyPlan();
+    PlanGrid().SetSelection({2, 2, 2, 2});
+    AnswerSettings(60, true); // the weak choice stays for the advisor
+    QTest::mouseClick(plan->CommandButton(DutyPlanWindow::Optimise), Qt::LeftButton);
+    QTest::mouseClick(plan->CommandButton(DutyPlanWindow::WhyEmpty), Qt::LeftButton);
+    doc.StartHistory();
+    const TDokument before = doc;
+
+    QElapsedTimer clock;
+    WhenDialog("adviceProgress", [&clock](QDialog& progress) {
+        EXPECT_EQ(progress.windowModality(), Qt::ApplicationModal);
+        auto* stop = progress.findChild<QPushButton*>();
+        ASSERT_NE(stop, nullptr);
+        EXPECT_EQ(stop->text(), QString::fromUtf8("Przerwij"));
+        clock.start();
+        stop->click();
+    });
+    QString summary;
+    WhenDialog("limitAdvice", [&clock, &summary](QDialog& dialog) {
+        EXPECT_LT(clock.elapsed(), 2000);
+        summary = dialog.findChild<QLabel*>(QStringLiteral("summary"))->text();
+        dialog.findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+    });
+    QTest::mouseClick(plan->AdviseButton(), Qt::LeftButton);
+    EXPECT_TRUE(summary.contains(QString::fromUtf8("przerwano"))) << summary.toStdString();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(doc.Ogolne().Modified, 0);
+    EXPECT_TRUE(doc.Szkola == before.Szkola);
 }
 
 } // namespace

@@ -207,7 +207,7 @@ TEST(ErrorWindow, AFailedReadNamesTheFileAndTheCause)
         EXPECT_EQ(window.height(), 48);
         window.CloseButton()->click();
     });
-    EMerinError{ErrorCode::WriteFailed};
+    ReportError(ErrorCode::WriteFailed);
 }
 
 // A failed save says why, as the system told it, under code 3's message; the

@@ -100,6 +100,33 @@ TEST(LimitAdvisor, SpreadsTheRaiseOverTeachersOnlyWhenMinutesDoNotTell)
     EXPECT_EQ(advice.Raises[0].MinutesProposed, 20);
 }
 
+TEST(LimitAdvisor, AmongEqualRaisesTakesTheOneWithTheSmallestLargestRaise)
+{
+    // Teacher 0 is at school at moments 0 and 1, teacher 1 at moments 1 and
+    // 2; moment 2 lasts 30 minutes. Covering the three moments takes 50 extra
+    // minutes over both teachers either way, but giving moment 1 to teacher
+    // 0 raises the larger limit by 30 and giving it to teacher 1 by 40. The
+    // even share, 25, is no plan's.
+    TSzkola school = SchoolBuilder({4}).Teachers(2).Classes(2).Rooms(2).Subjects(1)
+                         .Lessons({{0, 0, 0, 0, 0}, {1, 1, 1, 0, 1}})
+                         .Build();
+    SetLimits(school, 0, 0);
+    TDyzurowanie duty = DutyFor(school, {{}});
+    duty.Momenty[2].Minutes = 30;
+    RectangleWalk walk(0, 0, 0, 2);
+    AdvisorSettings settings;
+    settings.Seconds = 600;
+    const LimitAdvice advice = AdviseLimits(school, duty, walk, settings);
+    EXPECT_TRUE(advice.Optimal());
+    EXPECT_EQ(advice.Covered.Value, 3);
+    EXPECT_EQ(advice.ExtraMinutes.Value, 50);
+    EXPECT_EQ(advice.Teachers.Value, 2);
+    EXPECT_EQ(advice.LargestRaise.Value, 30);
+    ASSERT_EQ(advice.Raises.size(), 2u);
+    EXPECT_EQ(advice.Raises[0].MinutesProposed, 20);
+    EXPECT_EQ(advice.Raises[1].MinutesProposed, 30);
+}
+
 // On random schools: every entered teacher is a candidate under the raised
 // limits with his cell emptied, no limit is lowered or leaves what the
 // limits window accepts, the coverage is what the optimiser reaches with

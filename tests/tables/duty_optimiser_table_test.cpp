@@ -1,5 +1,6 @@
 #include "app/tables/duty_optimiser_texts.h"
 #include "app/tables/duty_plan_table.h"
+#include "app/tables/limit_advice_texts.h"
 
 #include "duty/duty_queries.h"
 #include "duty/empty_cell_diagnosis.h"
@@ -18,6 +19,11 @@ struct DutyOptimiserTableTest : ::testing::Test {
 
     void SetUp() override { table.Bind(grid); }
     TDyzury& Duty() { return doc.Dyzurowanie.Dyzury; }
+    void SetLimitsOf(int teacher, int count, int minutes)
+    {
+        doc.Szkola.Nauczle[static_cast<std::size_t>(teacher)].DutyCountLimit = count;
+        doc.Szkola.Nauczle[static_cast<std::size_t>(teacher)].DutyMinutesLimit = minutes;
+    }
     std::string Diagnosis(int area, int moment)
     {
         grid.UstawKursor(area + 1, moment + 1);
@@ -74,6 +80,98 @@ TEST_F(DutyOptimiserTableTest, OptimiseFillsOnlyTheSelectionAndEntersTheResultAs
     doc.Ogolne().Modified = 0;
     EXPECT_EQ(table.ApplyOptimised(grid, result), 0);
     EXPECT_EQ(doc.Ogolne().Modified, 0);
+}
+
+TEST_F(DutyOptimiserTableTest, AdviceIsAcceptedAsOneUndoableStepThatRaisesLimitsAndLowersNone)
+{
+    // Teachers 0 and 1 may take no duty; teacher 2 has far more than any
+    // plan needs, which the advice must not take away.
+    for (int t : {0, 1})
+        SetLimitsOf(t, 0, 0);
+    SetLimitsOf(2, 90, 190);
+    doc.StartHistory(); // as the plan was loaded
+    const TDokument before = doc;
+
+    // The cursor cell alone: the whole plan. An area selected: that area.
+    Select(grid, 1, 1, 1, 1);
+    AdvisorSettings settings;
+    settings.Seconds = 60;
+    const OptimiserInput wholePlan = table.AdvisorInputFor(grid);
+    Select(grid, 2, 1, 2, 7);
+    EXPECT_EQ(table.AdvisorInputFor(grid).Advise(settings).OpenCells, 7);
+    // The search reads the plan as it was prepared, whatever happens to the
+    // document meanwhile.
+    SetLimitsOf(0, 5, 50);
+    const LimitAdvice advice = wholePlan.Advise(settings);
+    SetLimitsOf(0, 0, 0);
+    ASSERT_EQ(advice.Status, OptimiserStatus::Done);
+    EXPECT_EQ(advice.OpenCells, 14);
+    ASSERT_FALSE(advice.Raises.empty());
+    for (const LimitRaise& r : advice.Raises)
+        EXPECT_EQ(r.CountNow, 0) << "teacher " << r.Teacher;
+    EXPECT_EQ(doc.Ogolne().Modified, 0); // advising alone changes nothing
+
+    const std::size_t steps = doc.History().StepCount();
+    ASSERT_TRUE(table.ApplyAdvice(grid, advice));
+    EXPECT_EQ(doc.Ogolne().Modified, 1);
+    EXPECT_EQ(doc.History().StepCount(), steps + 1);
+    EXPECT_EQ(Cp1250ToUtf8(doc.History().UndoName()), "Co zmienić?");
+    for (std::size_t t = 0; t < doc.Szkola.Nauczle.Size(); ++t) {
+        const TNaucz& now = doc.Szkola.Nauczle[t];
+        const TNaucz& was = before.Szkola.Nauczle[t];
+        EXPECT_GE(now.DutyCountLimit, was.DutyCountLimit) << "teacher " << t;
+        EXPECT_GE(now.DutyMinutesLimit, was.DutyMinutesLimit) << "teacher " << t;
+    }
+    for (const LimitRaise& r : advice.Raises) {
+        EXPECT_EQ(doc.Szkola.Nauczle[static_cast<std::size_t>(r.Teacher)].DutyCountLimit, r.CountProposed);
+        EXPECT_EQ(doc.Szkola.Nauczle[static_cast<std::size_t>(r.Teacher)].DutyMinutesLimit, r.MinutesProposed);
+    }
+    for (const OptimisedEntry& e : advice.Entries)
+        EXPECT_EQ(Duty().Get(e.Area, e.Moment), e.Teacher);
+    TeacherLoad load;
+    ComputeTeacherLoad(doc.Szkola, doc.Dyzurowanie, load);
+    EXPECT_EQ(table.Load(), load);
+
+    // Asked again, nothing is left to change and accepting marks nothing.
+    const TDokument applied = doc;
+    doc.StartHistory();
+    const LimitAdvice again = table.AdvisorInputFor(grid).Advise(settings);
+    EXPECT_TRUE(again.Raises.empty());
+    EXPECT_FALSE(table.ApplyAdvice(grid, again));
+    EXPECT_EQ(doc.Ogolne().Modified, 0);
+
+    // One undo takes the whole proposal back.
+    doc = applied;
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_TRUE(doc.Szkola == before.Szkola);
+    EXPECT_EQ(doc.Dyzurowanie.Dyzury, before.Dyzurowanie.Dyzury);
+    EXPECT_EQ(doc.Ogolne().Modified, 0);
+}
+
+TEST(DutyOptimiserTable, AdviceTextsGiveTheGapOfTheFirstUnprovenObjectiveAndWhatWasApplied)
+{
+    LimitAdvice a;
+    a.OpenCells = 12;
+    a.CoverableCells = 10;
+    a.CoveredNow = {4, 4, true, true};
+    a.Covered = {9, 9, true, true};
+    a.ExtraMinutes = {40, 30, true, false};
+    a.Raises = {{0, 2, 4, 50, 70, 4, 70}, {1, 3, 4, 60, 80, 4, 80}};
+    a.Entries.resize(5);
+    EXPECT_EQ(Cp1250ToUtf8(LimitAdviceScope(a)),
+        "Puste komórki w zaznaczeniu: 12; do objęcia przy wyższych limitach: 10 (tylko pełni kandydaci)");
+    EXPECT_EQ(Cp1250ToUtf8(LimitAdviceSummary(a)),
+        "Podnieś limity 2 nauczycielom o łącznie 3 dyżury i 40 minut, a pokrycie wzrośnie z 4 do 9 komórek "
+        "(koniec czasu: najlepsza znaleziona propozycja, optimum nieudowodnione, luka: dodane minuty 25,0%).");
+    a.StoppedByUser = true;
+    a.ExtraMinutes.BoundKnown = false;
+    EXPECT_NE(Cp1250ToUtf8(LimitAdviceSummary(a)).find("(przerwano: najlepsza znaleziona propozycja, optimum "
+                                                       "nieudowodnione, luka: dodane minuty (granica nieznana))"),
+        std::string::npos);
+    EXPECT_EQ(Cp1250ToUtf8(LimitAdviceAppliedText(a)),
+        "Podniesiono limity 2 nauczycielom o łącznie 3 dyżury i 40 minut i wypełniono 5 komórek.");
+    EXPECT_EQ(Cp1250ToUtf8(LimitAdviceProgressText({AdvisorStage::ExtraMinutes, 7.9})),
+        "Etap 3 z 5: jak najmniej dodanych minut\nCzas: 7 s");
 }
 
 TEST(DutyOptimiserTable, DamagedTableIsLeftAloneAndSaysSo)

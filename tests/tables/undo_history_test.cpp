@@ -230,6 +230,21 @@ TEST(UndoHistory, AChangeNobodyRecordedIsKeptAsAStepBeforeAnUndo)
     EXPECT_EQ(doc.Dyzurowanie.Momenty[0].Minutes, 35);
 }
 
+TEST(UndoHistory, AChangeNobodyRecordedIsPartOfTheStateSaved)
+{
+    const auto dir = TempFolder("undo_unrecorded_save");
+    TDokument doc = SmallDutyPlan();
+    Tables t(doc);
+    doc.Dyzurowanie.Momenty[0].Minutes = 35; // changed behind the history's back
+    ASSERT_TRUE(doc.SavePlanFile((dir / "a.krd").string()));
+    EXPECT_EQ(doc.Ogolne().Modified, 0);
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_NE(doc.Dyzurowanie.Momenty[0].Minutes, 35);
+    EXPECT_EQ(doc.Ogolne().Modified, 1) << "the file holds the change the undo took back";
+    doc.Redo();
+    EXPECT_EQ(doc.Ogolne().Modified, 0);
+}
+
 TEST(UndoHistory, LoadingStartsANewHistory)
 {
     const std::string file = WriteFile(TempFolder("undo_load") / "p.krd", SmallDutyPlan().SaveBytes());

@@ -16,13 +16,12 @@
 
 namespace {
 
-constexpr double AdviceSeconds = 60;
-
 struct AdviseArgs {
     std::string In;
     OutputArgs Output;
     DutySelectionArgs Selection;
     bool WeakToo = false;
+    SearchTimeArgs Time;
 };
 
 void PrintTable(const TDokument& doc, const LimitAdvice& advice, std::ostream& out)
@@ -47,6 +46,9 @@ void PrintTable(const TDokument& doc, const LimitAdvice& advice, std::ostream& o
 
 int RunAdvise(const AdviseArgs& args, CliStreams& io)
 {
+    const std::optional<double> seconds = SearchSeconds(args.Time, io.Err);
+    if (!seconds)
+        return CliStatus::Usage;
     const bool writes = !args.Output.Path.empty();
     if (writes) {
         if (const auto status = CheckOutput(args.Output, {args.In}, io.Err))
@@ -60,7 +62,7 @@ int RunAdvise(const AdviseArgs& args, CliStreams& io)
     RectangleWalk walk = cells.Walk();
     AdvisorSettings settings;
     settings.WeakToo = args.WeakToo;
-    settings.Seconds = AdviceSeconds;
+    settings.Seconds = *seconds;
     const LimitAdvice advice = AdviseLimits(doc.Szkola, doc.Dyzurowanie, walk, settings);
     if (advice.Status == OptimiserStatus::TooLarge) {
         io.Err << "kordat-cli: zaznaczenie jest za duże dla doradcy: więcej niż " << LargestOptimisedProgram
@@ -69,8 +71,7 @@ int RunAdvise(const AdviseArgs& args, CliStreams& io)
         return CliStatus::Usage;
     }
 
-    io.Out << "Puste komórki w zaznaczeniu: " << advice.OpenCells << "; do objęcia przy wyższych limitach: "
-           << advice.CoverableCells << (args.WeakToo ? " (ze słabymi kandydatami)" : " (tylko pełni kandydaci)") << "\n";
+    io.Out << Cp1250ToUtf8(LimitAdviceScope(advice)) << '\n';
     if (!advice.Raises.empty()) {
         io.Out << '\n';
         PrintTable(doc, advice, io.Out);
@@ -78,13 +79,9 @@ int RunAdvise(const AdviseArgs& args, CliStreams& io)
     }
     io.Out << Cp1250ToUtf8(LimitAdviceSummary(advice)) << '\n';
     if (!advice.Uncoverable.empty()) {
-        io.Out << "\nKomórki, których nikt nie może objąć przy żadnych limitach, i reguły, które wykluczają "
-                  "nauczycieli:\n";
-        for (const UncoverableCell& c : advice.Uncoverable) {
-            io.Out << "  " << AreaText(doc, c.Diagnosis.Cell.Area) << ", " << c.Diagnosis.Cell.Moment << ' '
-                   << MomentText(doc, c.Diagnosis.Cell.Moment) << ": " << Cp1250ToUtf8(UncoverableCellRules(c.Diagnosis))
-                   << '\n';
-        }
+        io.Out << '\n' << Cp1250ToUtf8(UncoverableHeading()) << '\n';
+        for (const UncoverableCell& c : advice.Uncoverable)
+            io.Out << "  " << Cp1250ToUtf8(UncoverableCellLine(doc, c)) << '\n';
     }
     if (writes) {
         if (ApplyLimitAdvice(doc.Szkola, doc.Dyzurowanie, advice) > 0 || !advice.Raises.empty())
@@ -116,5 +113,7 @@ CliCommand AddAdviseCommand(CLI::App& app)
     AddDutySelectionOptions(command, args->Selection);
     command->add_flag("--weak", args->WeakToo,
                       "dopuszczaj też słabych kandydatów (nauczyciel musi wcześniej przyjść albo dłużej zostać)");
+    AddTimeLimitOption(command, args->Time,
+                       "po nim wypisana jest najlepsza znaleziona propozycja z luką do optimum");
     return {command, [args](CliStreams& io) { return RunAdvise(*args, io); }};
 }

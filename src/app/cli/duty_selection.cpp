@@ -5,6 +5,8 @@
 #include "app/dokument.h"
 #include "model/plan_kind.h"
 
+#include <charconv>
+#include <cmath>
 #include <optional>
 #include <ostream>
 
@@ -19,6 +21,49 @@ void AddDutySelectionOptions(CLI::App* command, DutySelectionArgs& args)
 }
 
 RectangleWalk DutySelection::Walk() const { return RectangleWalk(Areas.First, Areas.Last, Moments.First, Moments.Last); }
+
+namespace {
+
+constexpr double LongestSearch = 86400; // seconds: a day
+
+// Seconds, "2.5" or "2,5"; none with the reason in `problem`.
+std::optional<double> ParseSeconds(std::string text, std::string& problem)
+{
+    const std::string given = text;
+    for (char& c : text) {
+        if (c == ',')
+            c = '.';
+    }
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || stop != end || ec != std::errc() || !std::isfinite(value)) {
+        problem = "„" + given + "” nie jest liczbą sekund";
+        return std::nullopt;
+    }
+    if (value <= 0 || value > LongestSearch) {
+        problem = "„" + given + "”: czas musi być większy od 0 i nie większy niż 86400 sekund (doba)";
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+void AddTimeLimitOption(CLI::App* command, SearchTimeArgs& args, const std::string& after)
+{
+    command->add_option("--time-limit", args.Text, "najdłuższy czas szukania w sekundach (domyślnie 60); " + after)
+        ->type_name("SEKUNDY");
+}
+
+std::optional<double> SearchSeconds(const SearchTimeArgs& args, std::ostream& err)
+{
+    std::string problem;
+    const std::optional<double> seconds = ParseSeconds(args.Text, problem);
+    if (!seconds)
+        UsageError(err, "--time-limit " + problem);
+    return seconds;
+}
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "duty/selection_walk.h"
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 class TDokument;
@@ -27,6 +28,17 @@ struct DutySelection {
     // The selected cells, area by area.
     RectangleWalk Walk() const;
 };
+
+// How long a search may take: --time-limit SEKUNDY, "2.5" or "2,5", more
+// than 0 and at most a day; 60 without it. Shared by optimise and advise;
+// `after` says what happens when the time is up.
+struct SearchTimeArgs {
+    std::string Text = "60";
+};
+void AddTimeLimitOption(CLI::App* command, SearchTimeArgs& args, const std::string& after);
+// The seconds given; none, with the usage error said on `err`, when they are
+// not a time.
+std::optional<double> SearchSeconds(const SearchTimeArgs& args, std::ostream& err);
 
 // The plan those commands work on and its selected cells, read the one way
 // they all need: `path` must be a duty plan whose moments and table match

@@ -9,7 +9,6 @@
 #include "duty/selection_walk.h"
 #include "model/text.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -17,37 +16,13 @@
 
 namespace {
 
-constexpr double LongestSearch = 86400; // seconds: a day
-
 struct OptimiseArgs {
     std::string In;
     OutputArgs Output;
     DutySelectionArgs Selection;
     bool WeakToo = false;
-    std::string TimeLimitText = "60";
+    SearchTimeArgs Time;
 };
-
-// Seconds, "2.5" or "2,5"; none with the reason in `problem`.
-std::optional<double> ParseSeconds(std::string text, std::string& problem)
-{
-    const std::string given = text;
-    for (char& c : text) {
-        if (c == ',')
-            c = '.';
-    }
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || stop != end || ec != std::errc() || !std::isfinite(value)) {
-        problem = "„" + given + "” nie jest liczbą sekund";
-        return std::nullopt;
-    }
-    if (value <= 0 || value > LongestSearch) {
-        problem = "„" + given + "”: czas musi być większy od 0 i nie większy niż 86400 sekund (doba)";
-        return std::nullopt;
-    }
-    return value;
-}
 
 // "— optimum udowodnione", or the bound the search proved and the gap left.
 std::string ProofText(const OptimisedObjective& o, bool percent)
@@ -62,10 +37,9 @@ std::string ProofText(const OptimisedObjective& o, bool percent)
 
 int RunOptimise(const OptimiseArgs& args, CliStreams& io)
 {
-    std::string problem;
-    const std::optional<double> seconds = ParseSeconds(args.TimeLimitText, problem);
+    const std::optional<double> seconds = SearchSeconds(args.Time, io.Err);
     if (!seconds)
-        return UsageError(io.Err, "--time-limit " + problem);
+        return CliStatus::Usage;
     if (const auto status = CheckOutput(args.Output, {args.In}, io.Err))
         return *status;
     TDokument doc;
@@ -121,9 +95,6 @@ CliCommand AddOptimiseCommand(CLI::App& app)
     AddDutySelectionOptions(command, args->Selection);
     command->add_flag("--weak", args->WeakToo,
                       "dopuszczaj też słabych kandydatów (nauczyciel musi wcześniej przyjść albo dłużej zostać)");
-    command->add_option("--time-limit", args->TimeLimitText,
-                        "najdłuższy czas szukania w sekundach (domyślnie 60); po nim zapisany jest najlepszy "
-                        "znaleziony plan z luką do optimum")
-        ->type_name("SEKUNDY");
+    AddTimeLimitOption(command, args->Time, "po nim zapisany jest najlepszy znaleziony plan z luką do optimum");
     return {command, [args](CliStreams& io) { return RunOptimise(*args, io); }};
 }

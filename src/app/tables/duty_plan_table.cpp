@@ -189,6 +189,27 @@ int DutyPlanTable::ApplyOptimised(TCellEdi& grid, const OptimiserResult& result)
     return changed;
 }
 
+OptimiserInput DutyPlanTable::AdvisorInputFor(TCellEdi& grid) const
+{
+    GridSelectionWalk selection(grid);
+    const OptimiserInput selected(doc_.Szkola, doc_.Dyzurowanie, selection);
+    if (selected.CellCount() > 1)
+        return selected;
+    const TDyzury& table = doc_.Dyzurowanie.Dyzury;
+    RectangleWalk whole(0, table.TableColumns() - 1, 0, table.TableRows() - 1);
+    return OptimiserInput(doc_.Szkola, doc_.Dyzurowanie, whole);
+}
+
+bool DutyPlanTable::ApplyAdvice(TCellEdi& grid, const LimitAdvice& advice)
+{
+    ApplyLimitAdvice(doc_.Szkola, doc_.Dyzurowanie, advice);
+    if (!doc_.CommitStep(Utf8ToCp1250("Co zmienić?")))
+        return false;
+    grid.OdswiezAll();
+    RecomputeLoad();
+    return true;
+}
+
 std::string DutyPlanTable::CursorDiagnosis(const TCellEdi& grid) const
 {
     return CellDiagnosisText(doc_.Szkola, doc_.Dyzurowanie, grid.Kurx() - 1, grid.Kury() - 1);

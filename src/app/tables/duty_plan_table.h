@@ -4,6 +4,7 @@
 #include "app/tables/duty_plan_keys.h"
 #include "app/tables/table_content.h"
 #include "duty/assignment.h"
+#include "duty/limit_advisor.h"
 #include "duty/optimiser.h"
 #include "duty/optimiser_input.h"
 #include "duty/teacher_load.h"
@@ -77,6 +78,16 @@ public:
     // Modified, recomputes the load and repaints the grid once. Returns the
     // cells changed.
     int ApplyOptimised(TCellEdi& grid, const OptimiserResult& result);
+    // "Co zmienić?" in the "Dlaczego puste?" panel: what the limits advisor
+    // reads (OptimiserInput::Advise), over the selected cells or over the
+    // whole table when the selection is the cursor cell alone; a copy, so
+    // the search may run on another thread while the window waits.
+    OptimiserInput AdvisorInputFor(TCellEdi& grid) const;
+    // Accepts a proposal as one change "Co zmienić?": the teachers' limits
+    // raised (none lowered) and the proposal's teachers entered into their
+    // cells. When anything changed, sets Modified, recomputes the load and
+    // repaints the grid once; returns whether anything changed.
+    bool ApplyAdvice(TCellEdi& grid, const LimitAdvice& advice);
     // "Dlaczego puste?": why the cursor cell is empty (CellDiagnosisText).
     std::string CursorDiagnosis(const TCellEdi& grid) const;
 

@@ -1,10 +1,16 @@
 #include "app/tables/limit_advice_texts.h"
 
+#include "app/dokument.h"
+#include "app/plan_texts.h"
 #include "app/tables/duty_optimiser_texts.h"
 #include "duty/limit_advisor.h"
 #include "model/cp1250.h"
 #include "model/szkola.h"
 #include "model/text.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
 
 namespace {
 
@@ -22,7 +28,44 @@ std::string CellsTo(int n)
     return std::to_string(n) + P(n == 1 ? " komórki" : " komórek");
 }
 
+// The first objective the search left unproven, named, with its gap.
+std::string GapText(const LimitAdvice& a)
+{
+    const std::array<std::pair<const OptimisedObjective*, const char*>, 4> objectives = {{
+        {&a.Covered, "objęte komórki"},
+        {&a.ExtraMinutes, "dodane minuty"},
+        {&a.Teachers, "nauczyciele ze zmienionymi limitami"},
+        {&a.LargestRaise, "największa podwyżka"},
+    }};
+    for (const auto& [objective, name] : objectives) {
+        if (!objective->Proven && !objective->BoundKnown)
+            return P(name) + P(" (granica nieznana)");
+        if (!objective->Proven)
+            return P(name) + " " + DecimalText(objective->Gap() * 100, 1) + "%";
+    }
+    return {};
+}
+
 } // namespace
+
+std::string LimitAdviceProgressText(const AdvisorProgress& p)
+{
+    constexpr std::array<const char*, 5> stages = {
+        "Etap 1 z 5: pokrycie przy obecnych limitach",
+        "Etap 2 z 5: jak najwięcej objętych komórek",
+        "Etap 3 z 5: jak najmniej dodanych minut",
+        "Etap 4 z 5: jak najmniej nauczycieli ze zmienionymi limitami",
+        "Etap 5 z 5: jak najmniejsza największa podwyżka",
+    };
+    const auto stage = std::clamp(static_cast<std::size_t>(p.Stage), std::size_t{0}, stages.size() - 1);
+    return P(stages[stage]) + P("\nCzas: ") + std::to_string(static_cast<long>(p.Seconds)) + " s";
+}
+
+std::string LimitAdviceScope(const LimitAdvice& a)
+{
+    return P("Puste komórki w zaznaczeniu: ") + std::to_string(a.OpenCells) + P("; do objęcia przy wyższych limitach: ")
+        + std::to_string(a.CoverableCells) + P(a.WeakToo ? " (ze słabymi kandydatami)" : " (tylko pełni kandydaci)");
+}
 
 std::string LimitAdviceSummary(const LimitAdvice& a)
 {
@@ -51,9 +94,24 @@ std::string LimitAdviceSummary(const LimitAdvice& a)
     if (a.Optimal())
         text += P(" (propozycja optymalna, udowodniona)");
     else
-        text += P(a.StoppedByUser ? " (przerwano: najlepsza znaleziona propozycja, optimum nieudowodnione)"
-                                  : " (koniec czasu: najlepsza znaleziona propozycja, optimum nieudowodnione)");
+        text += P(a.StoppedByUser ? " (przerwano: najlepsza znaleziona propozycja, optimum nieudowodnione, luka: "
+                                  : " (koniec czasu: najlepsza znaleziona propozycja, optimum nieudowodnione, luka: ")
+            + GapText(a) + ")";
     return text + ".";
+}
+
+std::string LimitAdviceAppliedText(const LimitAdvice& a)
+{
+    constexpr PolishNoun cells{"komórkę", "komórki", "komórek"};
+    const auto teachers = static_cast<long long>(a.Raises.size());
+    std::string text;
+    if (teachers > 0)
+        text = P("Podniesiono limity ") + std::to_string(teachers) + P(teachers == 1 ? " nauczycielowi" : " nauczycielom")
+            + P(" o łącznie ") + Utf8ToCp1250(Counted(a.ExtraDuties(), DutiesRaised)) + P(" i ")
+            + Utf8ToCp1250(Counted(static_cast<long long>(a.ExtraMinutes.Value), MinutesRaised)) + P(" i wypełniono ");
+    else
+        text = P("Limity bez zmian; wypełniono ");
+    return text + Utf8ToCp1250(Counted(static_cast<long long>(a.Entries.size()), cells)) + ".";
 }
 
 std::vector<LimitAdviceRow> LimitAdviceTable(const TSzkola& school, const LimitAdvice& advice)
@@ -88,4 +146,16 @@ std::string UncoverableCellRules(const CellDiagnosis& d)
             mixed += (mixed.empty() ? "" : "; ") + ExclusionRuleName(rule) + ": " + std::to_string(n);
     }
     return mixed;
+}
+
+std::string UncoverableHeading()
+{
+    return P("Komórki, których nikt nie może objąć przy żadnych limitach, i reguły, które wykluczają nauczycieli:");
+}
+
+std::string UncoverableCellLine(const TDokument& doc, const UncoverableCell& c)
+{
+    const DutyCell& cell = c.Diagnosis.Cell;
+    return Utf8ToCp1250(AreaText(doc, cell.Area) + ", " + std::to_string(cell.Moment) + ' ' + MomentText(doc, cell.Moment))
+        + ": " + UncoverableCellRules(c.Diagnosis);
 }

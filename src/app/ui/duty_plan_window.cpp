@@ -2,6 +2,8 @@
 
 #include "app/dokument.h"
 #include "app/tables/duty_optimiser_texts.h"
+#include "app/tables/limit_advice_texts.h"
+#include "app/ui/limit_advice_dialog.h"
 #include "app/ui/optimise_dialogs.h"
 #include "app/ui/options_dialog.h"
 #include "app/ui/run_settings.h"
@@ -17,7 +19,9 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace {
@@ -123,16 +127,31 @@ void DutyPlanWindow::Build()
 
     commands_[WhyEmpty]->setCheckable(true);
 
-    diagnosis_ = new QLabel(this);
-    diagnosis_->setFrameShape(QFrame::StyledPanel);
+    diagnosisPanel_ = new QFrame(this);
+    diagnosisPanel_->setFrameShape(QFrame::StyledPanel);
+    auto* panelRow = new QHBoxLayout(diagnosisPanel_);
+    panelRow->setContentsMargins(0, 0, 4, 0);
+    diagnosis_ = new QLabel(diagnosisPanel_);
     diagnosis_->setMargin(4);
     diagnosis_->setWordWrap(true);
     diagnosis_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    diagnosis_->hide();
+    panelRow->addWidget(diagnosis_, 1);
+    advise_ = new QPushButton(QString::fromUtf8("Co zmienić?"), diagnosisPanel_);
+    advise_->setToolTip(QString::fromUtf8(
+        "Co zmienić? Najmniejsze podwyżki limitów, przy których plan obejmie każdą pustą komórkę zaznaczenia, "
+        "którą ktokolwiek mógłby objąć"));
+    advise_->setFocusPolicy(Qt::TabFocus);
+    connect(advise_, &QPushButton::clicked, this, [this] {
+        RunAdvisor();
+        if (isVisible())
+            pane_->GridWidget()->setFocus();
+    });
+    panelRow->addWidget(advise_, 0, Qt::AlignTop);
+    diagnosisPanel_->hide();
     message_ = new QLabel(this);
     message_->setMargin(4);
     message_->hide();
-    pane_->AddBelow(diagnosis_);
+    pane_->AddBelow(diagnosisPanel_);
     pane_->AddBelow(message_);
 
     // The window sees the keys before the grid: Esc closes, 1 to 4 switch
@@ -272,10 +291,31 @@ void DutyPlanWindow::RunOptimiser()
     ShowDiagnosis();
 }
 
+void DutyPlanWindow::RunAdvisor()
+{
+    if (!table_.CommandsEnabled())
+        return;
+    AdvisorSettings settings;
+    settings.WeakToo = optimiserChoice_.WeakToo;
+    settings.Seconds = optimiserChoice_.Seconds;
+    TCellEdi& grid = Grid();
+    const OptimiserInput input = table_.AdvisorInputFor(grid);
+    const LimitAdvice advice
+        = AdviseWithProgress(settings, [&input](const AdvisorSettings& s) { return input.Advise(s); }, this);
+    if (!ConfirmLimitAdvice(app_.Doc, advice, app_.Help, HelpContextNumber, this))
+        return;
+    if (!table_.ApplyAdvice(grid, advice))
+        return;
+    DutiesChanged();
+    message_->setText(ToQString(LimitAdviceAppliedText(advice)));
+    message_->show();
+    ShowDiagnosis();
+}
+
 void DutyPlanWindow::ShowDiagnosis()
 {
     const bool shown = commands_[WhyEmpty]->isChecked();
-    diagnosis_->setVisible(shown);
+    diagnosisPanel_->setVisible(shown);
     if (shown)
         diagnosis_->setText(ToQString(table_.CursorDiagnosis(Grid())));
 }

@@ -6,7 +6,9 @@
 #include <array>
 
 class QCheckBox;
+class QFrame;
 class QLabel;
+class QPushButton;
 class QToolButton;
 class TablePane;
 class TCellEdiWidget;
@@ -50,6 +52,10 @@ public:
     QLabel* MessageLine() const { return message_; }
     // Why the cursor cell is empty; shown while "Dlaczego puste?" is down.
     QLabel* DiagnosisPanel() const { return diagnosis_; }
+    // "Co zmienić?" in that panel: the limits advisor's proposal over the
+    // selection (the whole plan when only the cursor cell is selected), to
+    // accept as one undoable change or dismiss.
+    QPushButton* AdviseButton() const { return advise_; }
 
 protected:
     void Build() override;
@@ -66,6 +72,7 @@ private:
     void MoveCursor(int area, int moment);
     void UseDialogs();
     void RunOptimiser();
+    void RunAdvisor();
     void ShowDiagnosis();
 
     DutyPlanTable table_;
@@ -74,7 +81,11 @@ private:
     std::array<QToolButton*, ViewButtonCount> views_{};
     QCheckBox* automat_ = nullptr;
     QCheckBox* onlyEmpty_ = nullptr;
+    QFrame* diagnosisPanel_ = nullptr;
     QLabel* diagnosis_ = nullptr;
+    QPushButton* advise_ = nullptr;
     QLabel* message_ = nullptr;
-    OptimiserSettings optimiserChoice_; // the last time limit and weak choice, for the next run
+    // The last time limit and weak choice, for the next run of the optimiser
+    // and of the advisor.
+    OptimiserSettings optimiserChoice_;
 };
