@@ -92,58 +92,58 @@ Tffopcje::Tffopcje(QWidget* parent) : QDialog(parent)
     setModal(true);
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
-    edit3_ = Spinner(this, 1, 300);
-    edit1_ = Spinner(this, 1, 300);
-    edit2_ = Spinner(this, 10, 300);
-    edit4_ = Spinner(this, 10, 300);
-    edit5_ = Spinner(this, 1, 1);
-    edit6_ = Spinner(this, 1, 1);
-    edit7_ = Spinner(this, 0, 100);
-    label12_ = new QLabel(QStringLiteral("Liczba nieruchomych kolumn: "), this);
-    label13_ = new QLabel(QStringLiteral("Liczba nieruchomych wierszy: "), this);
+    headerWidth_ = Spinner(this, 1, 300);
+    headerHeight_ = Spinner(this, 1, 300);
+    cellWidth_ = Spinner(this, 10, 300);
+    cellHeight_ = Spinner(this, 10, 300);
+    fixedCols_ = Spinner(this, 1, 1);
+    fixedRows_ = Spinner(this, 1, 1);
+    shading_ = Spinner(this, 0, 100);
+    fixedColsLabel_ = new QLabel(QStringLiteral("Liczba nieruchomych kolumn: "), this);
+    fixedRowsLabel_ = new QLabel(QStringLiteral("Liczba nieruchomych wierszy: "), this);
 
     auto* sizes = new QGridLayout;
     const std::pair<const char*, ArrowSpinBox*> sizeRows[] = {
-        {"Szerokość marginesu", edit3_}, {"Wysokość marginesu", edit1_},
-        {"Szerokość oczek", edit2_},     {"Wysokość oczek", edit4_},
+        {"Szerokość marginesu", headerWidth_}, {"Wysokość marginesu", headerHeight_},
+        {"Szerokość oczek", cellWidth_},     {"Wysokość oczek", cellHeight_},
     };
     int row = 0;
     for (const auto& [caption, spin] : sizeRows) {
         sizes->addWidget(new QLabel(QString::fromUtf8(caption), this), row, 0);
         sizes->addWidget(spin, row++, 1);
     }
-    sizes->addWidget(label12_, row, 0);
-    sizes->addWidget(edit5_, row++, 1);
-    sizes->addWidget(label13_, row, 0);
-    sizes->addWidget(edit6_, row++, 1);
+    sizes->addWidget(fixedColsLabel_, row, 0);
+    sizes->addWidget(fixedCols_, row++, 1);
+    sizes->addWidget(fixedRowsLabel_, row, 0);
+    sizes->addWidget(fixedRows_, row++, 1);
 
-    radioGroup1_ = RadioGroup(this, QStringLiteral("Wyrównanie poziome"),
+    justBox_ = RadioGroup(this, QStringLiteral("Wyrównanie poziome"),
                               {QStringLiteral("Do lewej"), QStringLiteral("Centralnie"), QStringLiteral("Do prawej")},
                               just_);
-    radioGroup2_ = RadioGroup(this, QStringLiteral("Wyrównanie pionowe"),
+    justVertBox_ = RadioGroup(this, QStringLiteral("Wyrównanie pionowe"),
                               {QStringLiteral("Do góry"), QStringLiteral("Centralnie"), QStringLiteral("Do dołu")},
                               justVert_);
     auto* aligns = new QVBoxLayout;
-    aligns->addWidget(radioGroup1_);
-    aligns->addWidget(radioGroup2_);
+    aligns->addWidget(justBox_);
+    aligns->addWidget(justVertBox_);
 
     auto* button2 = new QPushButton(QStringLiteral("Czcionka tabeli"), this);
     auto* button1 = new QPushButton(QStringLiteral("Czcionka nagłówka"), this);
     auto* button3 = new QPushButton(QStringLiteral("Czcionka kursora"), this);
-    checkBox2_ = new QCheckBox(QStringLiteral("Jak tabeli"), this);
-    checkBox3_ = new QCheckBox(QStringLiteral("Jak tabeli"), this);
-    checkBox2_->setChecked(true);
-    checkBox3_->setChecked(true);
+    infoLikeTable_ = new QCheckBox(QStringLiteral("Jak tabeli"), this);
+    cursorLikeTable_ = new QCheckBox(QStringLiteral("Jak tabeli"), this);
+    infoLikeTable_->setChecked(true);
+    cursorLikeTable_->setChecked(true);
     for (QPushButton* b : {button1, button2, button3})
         b->setAutoDefault(false);
     auto* fonts = new QVBoxLayout;
     fonts->addWidget(button2);
     fonts->addSpacing(8);
     fonts->addWidget(button1);
-    fonts->addWidget(checkBox2_);
+    fonts->addWidget(infoLikeTable_);
     fonts->addSpacing(8);
     fonts->addWidget(button3);
-    fonts->addWidget(checkBox3_);
+    fonts->addWidget(cursorLikeTable_);
     fonts->addStretch();
 
     auto* colours = new QGridLayout;
@@ -157,7 +157,7 @@ Tffopcje::Tffopcje(QWidget* parent) : QDialog(parent)
     }
     auto* shading = new QHBoxLayout;
     shading->addWidget(new QLabel(QStringLiteral("Głębokość cieniowania (0 - najszybsze wyświetlanie)"), this));
-    shading->addWidget(edit7_);
+    shading->addWidget(shading_);
     shading->addStretch();
 
     auto* button4 = new QPushButton(QStringLiteral("Zamknij"), this);
@@ -180,33 +180,33 @@ Tffopcje::Tffopcje(QWidget* parent) : QDialog(parent)
     layout->addLayout(closeRow);
 
     // Only a step applies a value; while the controls are filled nothing acts.
-    edit3_->OnStep = [this](int v) {
+    headerWidth_->OnStep = [this](int v) {
         if (Active()) {
             grid_->SetSzerInfo(v);
             Change();
         }
     };
-    edit1_->OnStep = [this](int v) {
+    headerHeight_->OnStep = [this](int v) {
         if (Active()) {
             grid_->SetWysInfo(v);
             Change();
         }
     };
-    edit2_->OnStep = [this](int v) { ApplyCellWidth(v); };
-    edit4_->OnStep = [this](int v) { ApplyCellHeight(v); };
-    edit5_->OnStep = [this](int v) {
+    cellWidth_->OnStep = [this](int v) { ApplyCellWidth(v); };
+    cellHeight_->OnStep = [this](int v) { ApplyCellHeight(v); };
+    fixedCols_->OnStep = [this](int v) {
         if (Active()) {
             grid_->SetFixedCols(v);
             Change();
         }
     };
-    edit6_->OnStep = [this](int v) {
+    fixedRows_->OnStep = [this](int v) {
         if (Active()) {
             grid_->SetFixedRows(v);
             Change();
         }
     };
-    edit7_->OnStep = [this](int v) {
+    shading_->OnStep = [this](int v) {
         if (Active()) {
             grid_->SetEkstraKolorZmiana(v);
             Change();
@@ -228,13 +228,13 @@ Tffopcje::Tffopcje(QWidget* parent) : QDialog(parent)
     connect(button1, &QPushButton::clicked, this, &Tffopcje::ChooseInfoFont);
     connect(button3, &QPushButton::clicked, this, &Tffopcje::ChooseCursorFont);
     // Ticking a box copies the table font at once; it is not counted as a change.
-    connect(checkBox2_, &QCheckBox::toggled, this, [this](bool on) {
+    connect(infoLikeTable_, &QCheckBox::toggled, this, [this](bool on) {
         if (Active() && on)
-            grid_->SetFontInfo(fontDialog2_);
+            grid_->SetFontInfo(tableFont_);
     });
-    connect(checkBox3_, &QCheckBox::toggled, this, [this](bool on) {
+    connect(cursorLikeTable_, &QCheckBox::toggled, this, [this](bool on) {
         if (Active() && on)
-            grid_->SetFontKursor(fontDialog2_);
+            grid_->SetFontKursor(tableFont_);
     });
     connect(button4, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -259,8 +259,8 @@ bool Tffopcje::ShowForGrid(TCellEdi& grid, const AppearanceScope& scope)
 void Tffopcje::Load()
 {
     TCellEdi& grid = *grid_;
-    edit3_->setValue(grid.SzerInfo());
-    edit1_->setValue(grid.WysInfo());
+    headerWidth_->setValue(grid.SzerInfo());
+    headerHeight_->setValue(grid.WysInfo());
     savedWidths_.clear();
     savedHeights_.clear();
     if (scope_.PerColumn) {
@@ -268,32 +268,32 @@ void Tffopcje::Load()
             savedWidths_.push_back(grid.SzerIo(i));
         for (int i = 0; i < grid.Ily(); ++i)
             savedHeights_.push_back(grid.WysIo(i));
-        edit2_->setValue(100);
-        edit4_->setValue(100);
+        cellWidth_->setValue(100);
+        cellHeight_->setValue(100);
     } else {
-        edit2_->setValue(grid.DefaultSzerIo());
-        edit4_->setValue(grid.DefaultWysIo());
+        cellWidth_->setValue(grid.DefaultSzerIo());
+        cellHeight_->setValue(grid.DefaultWysIo());
     }
-    edit5_->setMaximum(grid.Ilx());
-    edit5_->setValue(grid.FixedCols());
-    edit5_->setEnabled(scope_.AllowFixedCols);
-    label12_->setEnabled(scope_.AllowFixedCols);
-    edit6_->setMaximum(grid.Ily());
-    edit6_->setValue(grid.FixedRows());
-    edit6_->setEnabled(scope_.AllowFixedRows);
-    label13_->setEnabled(scope_.AllowFixedRows);
+    fixedCols_->setMaximum(grid.Ilx());
+    fixedCols_->setValue(grid.FixedCols());
+    fixedCols_->setEnabled(scope_.AllowFixedCols);
+    fixedColsLabel_->setEnabled(scope_.AllowFixedCols);
+    fixedRows_->setMaximum(grid.Ily());
+    fixedRows_->setValue(grid.FixedRows());
+    fixedRows_->setEnabled(scope_.AllowFixedRows);
+    fixedRowsLabel_->setEnabled(scope_.AllowFixedRows);
 
     const auto item = [](int just) { return just == 0 || just == 1 ? just : 2; };
     just_->button(item(grid.DefaultJust()))->setChecked(true);
     justVert_->button(item(grid.DefaultJustVert()))->setChecked(true);
-    radioGroup2_->setEnabled(scope_.AllowJustVert);
+    justVertBox_->setEnabled(scope_.AllowJustVert);
 
-    fontDialog1_ = grid.FontInfo();
-    fontDialog2_ = grid.Font();
-    fontDialog3_ = grid.FontKursor();
+    headerFont_ = grid.FontInfo();
+    tableFont_ = grid.Font();
+    cursorFont_ = grid.FontKursor();
     for (int i = 0; i < 6; ++i)
         shapes_[i]->SetColour(ShapeColour(grid, i));
-    edit7_->setValue(grid.EkstraKolorZmiana());
+    shading_->setValue(grid.EkstraKolorZmiana());
 }
 
 void Tffopcje::ApplyCellWidth(int value)
@@ -344,17 +344,17 @@ bool Tffopcje::RunFontDialog(TFont& dialogFont, void (TCellEdi::*apply)(const TF
 
 void Tffopcje::ChooseTableFont()
 {
-    if (!RunFontDialog(fontDialog2_, &TCellEdi::SetFont))
+    if (!RunFontDialog(tableFont_, &TCellEdi::SetFont))
         return;
-    if (checkBox2_->isChecked())
-        grid_->SetFontInfo(fontDialog2_);
-    if (checkBox3_->isChecked())
-        grid_->SetFontKursor(fontDialog2_);
+    if (infoLikeTable_->isChecked())
+        grid_->SetFontInfo(tableFont_);
+    if (cursorLikeTable_->isChecked())
+        grid_->SetFontKursor(tableFont_);
 }
 
-void Tffopcje::ChooseInfoFont() { RunFontDialog(fontDialog1_, &TCellEdi::SetFontInfo); }
+void Tffopcje::ChooseInfoFont() { RunFontDialog(headerFont_, &TCellEdi::SetFontInfo); }
 
-void Tffopcje::ChooseCursorFont() { RunFontDialog(fontDialog3_, &TCellEdi::SetFontKursor); }
+void Tffopcje::ChooseCursorFont() { RunFontDialog(cursorFont_, &TCellEdi::SetFontKursor); }
 
 void Tffopcje::ChooseColour(int shape)
 {

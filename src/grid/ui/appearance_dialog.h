@@ -36,19 +36,19 @@ public:
     bool ShowForGrid(TCellEdi& grid, const AppearanceScope& scope);
 
     // The controls, for the windows' tests.
-    ArrowSpinBox& HeaderWidth() const { return *edit3_; }
-    ArrowSpinBox& HeaderHeight() const { return *edit1_; }
-    ArrowSpinBox& CellWidth() const { return *edit2_; }
-    ArrowSpinBox& CellHeight() const { return *edit4_; }
-    ArrowSpinBox& FixedColsSpin() const { return *edit5_; }
-    ArrowSpinBox& FixedRowsSpin() const { return *edit6_; }
-    ArrowSpinBox& ShadingSpin() const { return *edit7_; }
-    QGroupBox& JustBox() const { return *radioGroup1_; }
-    QGroupBox& JustVertBox() const { return *radioGroup2_; }
+    ArrowSpinBox& HeaderWidth() const { return *headerWidth_; }
+    ArrowSpinBox& HeaderHeight() const { return *headerHeight_; }
+    ArrowSpinBox& CellWidth() const { return *cellWidth_; }
+    ArrowSpinBox& CellHeight() const { return *cellHeight_; }
+    ArrowSpinBox& FixedColsSpin() const { return *fixedCols_; }
+    ArrowSpinBox& FixedRowsSpin() const { return *fixedRows_; }
+    ArrowSpinBox& ShadingSpin() const { return *shading_; }
+    QGroupBox& JustBox() const { return *justBox_; }
+    QGroupBox& JustVertBox() const { return *justVertBox_; }
     QButtonGroup& JustButtons() const { return *just_; }
-    QCheckBox& InfoLikeTable() const { return *checkBox2_; }
-    QCheckBox& CursorLikeTable() const { return *checkBox3_; }
-    QLabel& FixedColsLabel() const { return *label12_; }
+    QCheckBox& InfoLikeTable() const { return *infoLikeTable_; }
+    QCheckBox& CursorLikeTable() const { return *cursorLikeTable_; }
+    QLabel& FixedColsLabel() const { return *fixedColsLabel_; }
     bool Changed() const { return changed_; }
 
     // The font buttons and the colour shapes act as a click would.
@@ -76,24 +76,24 @@ private:
     std::vector<int> savedWidths_;
     std::vector<int> savedHeights_;
     // The fonts the three font dialogs hold.
-    TFont fontDialog1_; // header
-    TFont fontDialog2_; // table
-    TFont fontDialog3_; // cursor
+    TFont headerFont_;
+    TFont tableFont_;
+    TFont cursorFont_;
 
-    ArrowSpinBox* edit3_;
-    ArrowSpinBox* edit1_;
-    ArrowSpinBox* edit2_;
-    ArrowSpinBox* edit4_;
-    ArrowSpinBox* edit5_;
-    ArrowSpinBox* edit6_;
-    ArrowSpinBox* edit7_;
-    QLabel* label12_;
-    QLabel* label13_;
-    QGroupBox* radioGroup1_;
-    QGroupBox* radioGroup2_;
+    ArrowSpinBox* headerWidth_;
+    ArrowSpinBox* headerHeight_;
+    ArrowSpinBox* cellWidth_;
+    ArrowSpinBox* cellHeight_;
+    ArrowSpinBox* fixedCols_;
+    ArrowSpinBox* fixedRows_;
+    ArrowSpinBox* shading_;
+    QLabel* fixedColsLabel_;
+    QLabel* fixedRowsLabel_;
+    QGroupBox* justBox_;
+    QGroupBox* justVertBox_;
     QButtonGroup* just_;
     QButtonGroup* justVert_;
-    QCheckBox* checkBox2_;
-    QCheckBox* checkBox3_;
+    QCheckBox* infoLikeTable_;
+    QCheckBox* cursorLikeTable_;
     ColourShape* shapes_[6];
 };

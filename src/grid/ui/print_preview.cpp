@@ -112,42 +112,42 @@ Tffdruk::Tffdruk(QPrinter& printer, QWidget* parent) : QDialog(parent), printer_
     setWindowTitle(QStringLiteral("Wydruk"));
     setModal(true);
 
-    edit1_ = new QLineEdit(this);
-    upDown1_ = MarginSpinner(this);
-    upDown2_ = MarginSpinner(this);
-    upDown3_ = MarginSpinner(this);
-    upDown4_ = MarginSpinner(this);
-    upDown5_ = new QSpinBox(this);
-    upDown5_->setRange(10, 900);
-    upDown5_->setSingleStep(10);
-    upDown5_->setValue(100);
-    checkBox1_ = new QCheckBox(QStringLiteral("Tylko zaznaczony obszar"), this);
-    checkBox2_ = new QCheckBox(QStringLiteral("Drukuj lewe nagłówki"), this);
-    checkBox2_->setChecked(true);
-    checkBox3_ = new QCheckBox(QStringLiteral("Drukuj górne nagłówki"), this);
-    checkBox3_->setChecked(true);
+    titleEdit_ = new QLineEdit(this);
+    marginLeft_ = MarginSpinner(this);
+    marginRight_ = MarginSpinner(this);
+    marginTop_ = MarginSpinner(this);
+    marginBottom_ = MarginSpinner(this);
+    sizePercent_ = new QSpinBox(this);
+    sizePercent_->setRange(10, 900);
+    sizePercent_->setSingleStep(10);
+    sizePercent_->setValue(100);
+    selectionOnly_ = new QCheckBox(QStringLiteral("Tylko zaznaczony obszar"), this);
+    leftHeaders_ = new QCheckBox(QStringLiteral("Drukuj lewe nagłówki"), this);
+    leftHeaders_->setChecked(true);
+    topHeaders_ = new QCheckBox(QStringLiteral("Drukuj górne nagłówki"), this);
+    topHeaders_->setChecked(true);
 
     auto* colouring = new QGroupBox(QStringLiteral("Sposób kolorowania"), this);
     auto* colouringLayout = new QVBoxLayout(colouring);
-    radioGroup1_ = new QButtonGroup(colouring);
+    colouring_ = new QButtonGroup(colouring);
     const QString modes[3] = {QStringLiteral("Nie koloruj, drukuj czarno-biało"),
                               QStringLiteral("Koloruj jak na ekranie"),
                               QStringLiteral("Koloruj czcionkę, nie tło (oszczędzaj barwnik)")};
     for (int i = 0; i < 3; ++i) {
         auto* radio = new QRadioButton(modes[i], colouring);
-        radioGroup1_->addButton(radio, i);
+        colouring_->addButton(radio, i);
         colouringLayout->addWidget(radio);
     }
-    radioGroup1_->button(0)->setChecked(true);
+    colouring_->button(0)->setChecked(true);
 
     label2_ = new QLabel(this);
-    upDown6_ = new ArrowSpinBox(this);
-    upDown6_->setRange(1, 1);
-    upDown7_ = new ArrowSpinBox(this);
-    upDown7_->setRange(1, 1);
-    checkBox4_ = new QCheckBox(QStringLiteral("Wysuń kartkę po wydrukowaniu tej tabeli."), this);
-    checkBox4_->setChecked(true);
-    checkBox5_ = new QCheckBox(QStringLiteral("Powtarzaj tytuł na każdej stronie"), this);
+    fromPage_ = new ArrowSpinBox(this);
+    fromPage_->setRange(1, 1);
+    toPage_ = new ArrowSpinBox(this);
+    toPage_->setRange(1, 1);
+    ejectAfterTable_ = new QCheckBox(QStringLiteral("Wysuń kartkę po wydrukowaniu tej tabeli."), this);
+    ejectAfterTable_->setChecked(true);
+    repeatTitle_ = new QCheckBox(QStringLiteral("Powtarzaj tytuł na każdej stronie"), this);
     orientation_ = new QComboBox(this);
     orientation_->addItems({QStringLiteral("pionowo"), QStringLiteral("poziomo")});
     fit_ = new QComboBox(this);
@@ -166,33 +166,33 @@ Tffdruk::Tffdruk(QPrinter& printer, QWidget* parent) : QDialog(parent), printer_
     auto* form = new QGridLayout;
     int row = 0;
     form->addWidget(new QLabel(QStringLiteral("Tytuł"), this), row, 0);
-    form->addWidget(edit1_, row++, 1, 1, 3);
+    form->addWidget(titleEdit_, row++, 1, 1, 3);
     const std::pair<const char*, QSpinBox*> margins[4] = {
-        {"Lewy [mm]", upDown1_}, {"Prawy [mm]", upDown2_}, {"Górny [mm]", upDown3_}, {"Dolny [mm]", upDown4_}};
+        {"Lewy [mm]", marginLeft_}, {"Prawy [mm]", marginRight_}, {"Górny [mm]", marginTop_}, {"Dolny [mm]", marginBottom_}};
     for (int i = 0; i < 4; ++i) {
         form->addWidget(new QLabel(QString::fromUtf8(margins[i].first), this), row + i / 2, (i % 2) * 2);
         form->addWidget(margins[i].second, row + i / 2, (i % 2) * 2 + 1);
     }
     row += 2;
     form->addWidget(new QLabel(QStringLiteral("Rozmiar [%]"), this), row, 0);
-    form->addWidget(upDown5_, row++, 1);
+    form->addWidget(sizePercent_, row++, 1);
     form->addWidget(new QLabel(QStringLiteral("Strona"), this), row, 0);
     form->addWidget(orientation_, row++, 1);
     form->addWidget(new QLabel(QStringLiteral("Dopasuj do strony"), this), row, 0);
     form->addWidget(fit_, row++, 1, 1, 3);
-    form->addWidget(checkBox1_, row++, 0, 1, 4);
-    form->addWidget(checkBox2_, row++, 0, 1, 4);
-    form->addWidget(checkBox3_, row++, 0, 1, 4);
+    form->addWidget(selectionOnly_, row++, 0, 1, 4);
+    form->addWidget(leftHeaders_, row++, 0, 1, 4);
+    form->addWidget(topHeaders_, row++, 0, 1, 4);
     form->addWidget(repeatHeaders_, row++, 0, 1, 4);
     form->addWidget(gridLabels_, row++, 0, 1, 4);
     form->addWidget(colouring, row++, 0, 1, 4);
     form->addWidget(label2_, row++, 0, 1, 4);
     form->addWidget(new QLabel(QStringLiteral("Drukuj od"), this), row, 0);
-    form->addWidget(upDown6_, row, 1);
+    form->addWidget(fromPage_, row, 1);
     form->addWidget(new QLabel(QStringLiteral("do strony"), this), row, 2);
-    form->addWidget(upDown7_, row++, 3);
-    form->addWidget(checkBox4_, row++, 0, 1, 4);
-    form->addWidget(checkBox5_, row++, 0, 1, 4);
+    form->addWidget(toPage_, row++, 3);
+    form->addWidget(ejectAfterTable_, row++, 0, 1, 4);
+    form->addWidget(repeatTitle_, row++, 0, 1, 4);
     form->addWidget(label6_, row++, 0, 1, 4);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(button3);
@@ -231,24 +231,24 @@ Tffdruk::Tffdruk(QPrinter& printer, QWidget* parent) : QDialog(parent), printer_
 
     // Everything that changes the pagination counts the pages again; the
     // eject box, the repeated title and the title act at the next drawing.
-    for (QSpinBox* spin : {upDown1_, upDown2_, upDown3_, upDown4_, upDown5_})
+    for (QSpinBox* spin : {marginLeft_, marginRight_, marginTop_, marginBottom_, sizePercent_})
         connect(spin, &QSpinBox::valueChanged, this, [this] { RecountPages(); });
-    for (QCheckBox* box : {checkBox1_, checkBox2_, checkBox3_, repeatHeaders_, gridLabels_})
+    for (QCheckBox* box : {selectionOnly_, leftHeaders_, topHeaders_, repeatHeaders_, gridLabels_})
         connect(box, &QCheckBox::toggled, this, [this] { RecountPages(); });
     connect(fit_, &QComboBox::currentIndexChanged, this, [this] { RecountPages(); });
     connect(orientation_, &QComboBox::currentIndexChanged, this, [this] { OrientationChosen(); });
-    connect(radioGroup1_, &QButtonGroup::idClicked, this, [this] { RecountPages(); });
-    connect(checkBox5_, &QCheckBox::toggled, this, [this] { RenderPreview(); });
-    connect(edit1_, &QLineEdit::textChanged, this, [this] { RenderPreview(); });
-    connect(upDown6_, &QSpinBox::valueChanged, this, [this] { RenderPreview(); });
+    connect(colouring_, &QButtonGroup::idClicked, this, [this] { RecountPages(); });
+    connect(repeatTitle_, &QCheckBox::toggled, this, [this] { RenderPreview(); });
+    connect(titleEdit_, &QLineEdit::textChanged, this, [this] { RenderPreview(); });
+    connect(fromPage_, &QSpinBox::valueChanged, this, [this] { RenderPreview(); });
     // The range stays ordered: a field is brought into line before it changes.
-    upDown6_->OnBeforeStep = [this] {
-        if (upDown6_->value() > upDown7_->value())
-            upDown6_->setValue(upDown7_->value());
+    fromPage_->OnBeforeStep = [this] {
+        if (fromPage_->value() > toPage_->value())
+            fromPage_->setValue(toPage_->value());
     };
-    upDown7_->OnBeforeStep = [this] {
-        if (upDown7_->value() < upDown6_->value())
-            upDown7_->setValue(upDown6_->value());
+    toPage_->OnBeforeStep = [this] {
+        if (toPage_->value() < fromPage_->value())
+            toPage_->setValue(fromPage_->value());
     };
     connect(button1, &QPushButton::clicked, this, &Tffdruk::Print);
     connect(button2, &QPushButton::clicked, this, &QDialog::reject);
@@ -292,7 +292,7 @@ Tffdruk::~Tffdruk() { AbortJob(); }
 std::string Tffdruk::ShowPreview(TCellEdi& grid, const std::string& title)
 {
     grid_ = &grid;
-    edit1_->setText(ToQString(title));
+    titleEdit_->setText(ToQString(title));
     orientation_->setEnabled(!job_);
     {
         const QSignalBlocker block(orientation_);
@@ -312,7 +312,7 @@ std::string Tffdruk::ShowPreview(TCellEdi& grid, const std::string& title)
         Failed();
     }
     grid_ = nullptr;
-    return FromQString(edit1_->text());
+    return FromQString(titleEdit_->text());
 }
 
 PrintExtras Tffdruk::Extras() const
@@ -362,9 +362,9 @@ void Tffdruk::RecountPages()
     if (!job_)
         sheetOffset_ = 0;
     pageCount_ = grid_->IniStrony(DescribePrinter(printer_), sheetImage_.width(), sheetImage_.height(), sheetOffset_,
-                                  static_cast<float>(upDown5_->value() * 0.01), checkBox1_->isChecked(),
-                                  upDown1_->value(), upDown2_->value(), upDown3_->value(), upDown4_->value(),
-                                  checkBox2_->isChecked(), checkBox3_->isChecked(), radioGroup1_->checkedId(),
+                                  static_cast<float>(sizePercent_->value() * 0.01), selectionOnly_->isChecked(),
+                                  marginLeft_->value(), marginRight_->value(), marginTop_->value(), marginBottom_->value(),
+                                  leftHeaders_->isChecked(), topHeaders_->isChecked(), colouring_->checkedId(),
                                   Extras());
     label2_->setText(QString::number(pageCount_) + QString::fromUtf8(PageWord(pageCount_)));
     if (printer_.outputFormat() == QPrinter::PdfFormat)
@@ -373,9 +373,9 @@ void Tffdruk::RecountPages()
     else
         label6_->setText(printer_.printerName());
     const int last = std::max(pageCount_, 1);
-    upDown6_->setMaximum(last);
-    upDown7_->setMaximum(last);
-    upDown7_->setValue(last);
+    fromPage_->setMaximum(last);
+    toPage_->setMaximum(last);
+    toPage_->setValue(last);
     if (currentPage_ > pageCount_ - 1)
         currentPage_ = std::max(pageCount_ - 1, 0);
     RenderPreview();
@@ -393,7 +393,7 @@ void Tffdruk::RenderPreview()
     canvas.SetBrushColor(clWhite);
     canvas.Rectangle({0, 0, previewImage_.width(), previewImage_.height()});
     // What the open sheet already holds, in its own colour under this page.
-    if (upDown6_->value() == currentPage_ + 1) {
+    if (fromPage_->value() == currentPage_ + 1) {
         const QRgb ink = ToQColor(SheetInkColour).rgb();
         for (int y = 0; y < sheetImage_.height(); ++y) {
             const auto* from = reinterpret_cast<const QRgb*>(sheetImage_.constScanLine(y));
@@ -406,7 +406,7 @@ void Tffdruk::RenderPreview()
     }
     if (grid_) {
         int bottom = sheetOffset_;
-        grid_->DrukujStrone(canvas, currentPage_, bottom, FromQString(edit1_->text()), true, checkBox5_->isChecked());
+        grid_->DrukujStrone(canvas, currentPage_, bottom, FromQString(titleEdit_->text()), true, repeatTitle_->isChecked());
     }
     painter.end();
     paintBox1_->update();
@@ -431,7 +431,7 @@ bool Tffdruk::StartJob()
         printer_.setOutputFileName(file);
         askedPdfName_ = true;
     }
-    printer_.setDocName(edit1_->text());
+    printer_.setDocName(titleEdit_->text());
     job_ = std::make_unique<GridPrintJob>(printer_);
     if (!job_->Ok()) {
         job_.reset();
@@ -470,7 +470,7 @@ void Tffdruk::AbortJob()
 void Tffdruk::Failed()
 {
     panel4_->setText(FailedText);
-    if (job_ && checkBox4_->isChecked()) {
+    if (job_ && ejectAfterTable_->isChecked()) {
         sheetOffset_ = 0;
         try {
             EndJob();
@@ -491,10 +491,10 @@ void Tffdruk::Print()
     if (!grid_ || pageCount_ <= 0)
         return;
     try {
-        const int from = std::clamp(upDown6_->value() - 1, 0, pageCount_ - 1);
-        const int to = std::clamp(upDown7_->value() - 1, from, pageCount_ - 1);
-        const std::string title = FromQString(edit1_->text());
-        const bool repeat = checkBox5_->isChecked();
+        const int from = std::clamp(fromPage_->value() - 1, 0, pageCount_ - 1);
+        const int to = std::clamp(toPage_->value() - 1, from, pageCount_ - 1);
+        const std::string title = FromQString(titleEdit_->text());
+        const bool repeat = repeatTitle_->isChecked();
         if (!job_) {
             sheetOffset_ = 0;
             ClearSheetImage();
@@ -532,7 +532,7 @@ void Tffdruk::Print()
                 job_->NewSheet();
             }
         }
-        if (checkBox4_->isChecked() || to < pageCount_ - 1) {
+        if (ejectAfterTable_->isChecked() || to < pageCount_ - 1) {
             sheetOffset_ = 0;
             EndJob();
             ClearSheetImage();

@@ -59,20 +59,20 @@ public:
     const QImage& SheetImage() const { return sheetImage_; }
     // The preview box as last painted.
     const QImage& PreviewImage() const { return previewImage_; }
-    QLineEdit& TitleEdit() const { return *edit1_; }
-    QSpinBox& MarginLeft() const { return *upDown1_; }
-    QSpinBox& MarginRight() const { return *upDown2_; }
-    QSpinBox& MarginTop() const { return *upDown3_; }
-    QSpinBox& MarginBottom() const { return *upDown4_; }
-    QSpinBox& SizePercent() const { return *upDown5_; }
-    QCheckBox& SelectionOnly() const { return *checkBox1_; }
-    QCheckBox& LeftHeaders() const { return *checkBox2_; }
-    QCheckBox& TopHeaders() const { return *checkBox3_; }
-    QButtonGroup& ColouringButtons() const { return *radioGroup1_; }
-    ArrowSpinBox& FromPage() const { return *upDown6_; }
-    ArrowSpinBox& ToPage() const { return *upDown7_; }
-    QCheckBox& EjectAfterTable() const { return *checkBox4_; }
-    QCheckBox& RepeatTitle() const { return *checkBox5_; }
+    QLineEdit& TitleEdit() const { return *titleEdit_; }
+    QSpinBox& MarginLeft() const { return *marginLeft_; }
+    QSpinBox& MarginRight() const { return *marginRight_; }
+    QSpinBox& MarginTop() const { return *marginTop_; }
+    QSpinBox& MarginBottom() const { return *marginBottom_; }
+    QSpinBox& SizePercent() const { return *sizePercent_; }
+    QCheckBox& SelectionOnly() const { return *selectionOnly_; }
+    QCheckBox& LeftHeaders() const { return *leftHeaders_; }
+    QCheckBox& TopHeaders() const { return *topHeaders_; }
+    QButtonGroup& ColouringButtons() const { return *colouring_; }
+    ArrowSpinBox& FromPage() const { return *fromPage_; }
+    ArrowSpinBox& ToPage() const { return *toPage_; }
+    QCheckBox& EjectAfterTable() const { return *ejectAfterTable_; }
+    QCheckBox& RepeatTitle() const { return *repeatTitle_; }
     QLabel& PageCountLabel() const { return *label2_; }
     QLabel& Status() const { return *panel4_; }
     QLabel& PrinterName() const { return *label6_; }
@@ -126,21 +126,21 @@ private:
     // Why the last job failed (Polish, UTF-8), when it is known.
     std::string failure_;
 
-    QLineEdit* edit1_;
-    QSpinBox* upDown1_;
-    QSpinBox* upDown2_;
-    QSpinBox* upDown3_;
-    QSpinBox* upDown4_;
-    QSpinBox* upDown5_;
-    QCheckBox* checkBox1_;
-    QCheckBox* checkBox2_;
-    QCheckBox* checkBox3_;
-    QButtonGroup* radioGroup1_;
+    QLineEdit* titleEdit_;
+    QSpinBox* marginLeft_;
+    QSpinBox* marginRight_;
+    QSpinBox* marginTop_;
+    QSpinBox* marginBottom_;
+    QSpinBox* sizePercent_;
+    QCheckBox* selectionOnly_;
+    QCheckBox* leftHeaders_;
+    QCheckBox* topHeaders_;
+    QButtonGroup* colouring_;
     QLabel* label2_;
-    ArrowSpinBox* upDown6_;
-    ArrowSpinBox* upDown7_;
-    QCheckBox* checkBox4_;
-    QCheckBox* checkBox5_;
+    ArrowSpinBox* fromPage_;
+    ArrowSpinBox* toPage_;
+    QCheckBox* ejectAfterTable_;
+    QCheckBox* repeatTitle_;
     QLabel* panel4_;
     QLabel* label6_;
     QLabel* label11_;
