@@ -21,23 +21,13 @@ namespace {
 
 std::string P(const char* utf8) { return Utf8ToCp1250(utf8); }
 
-
 // The first objective the search left unproven, named, with its gap.
 std::string GapText(const OptimiserResult& r)
 {
-    const std::array<std::pair<const OptimisedObjective*, const char*>, 4> objectives = {{
-        {&r.Filled, "wypełnione komórki"},
-        {&r.Kept, "zachowane dyżury"},
-        {&r.MaxShare, "największy udział limitu minut"},
-        {&r.Strength, "łączna moc"},
-    }};
-    for (const auto& [objective, name] : objectives) {
-        if (!objective->Proven && !objective->BoundKnown)
-            return P(name) + P(" (granica nieznana)");
-        if (!objective->Proven)
-            return P(name) + " " + DecimalText(objective->Gap() * 100, 1) + "%";
-    }
-    return {};
+    return FirstUnprovenGap({{&r.Filled, "wypełnione komórki"},
+                             {&r.Kept, "zachowane dyżury"},
+                             {&r.MaxShare, "największy udział limitu minut"},
+                             {&r.Strength, "łączna moc"}});
 }
 
 std::string CellName(const TSzkola& school, const TDyzurowanie& duty, int area, int moment)
@@ -56,6 +46,17 @@ constexpr std::array<const char*, ExclusionRule::Count> RuleNames = {
 };
 
 } // namespace
+
+std::string FirstUnprovenGap(std::initializer_list<std::pair<const OptimisedObjective*, const char*>> objectives)
+{
+    for (const auto& [objective, name] : objectives) {
+        if (!objective->Proven && !objective->BoundKnown)
+            return P(name) + P(" (granica nieznana)");
+        if (!objective->Proven)
+            return P(name) + " " + DecimalText(objective->Gap() * 100, 1) + "%";
+    }
+    return {};
+}
 
 std::string ExclusionRuleName(int rule)
 {

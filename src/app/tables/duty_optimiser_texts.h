@@ -1,8 +1,11 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 struct CellDiagnosis;
+struct OptimisedObjective;
 struct OptimiserProgress;
 struct OptimiserResult;
 class TDyzurowanie;
@@ -14,6 +17,11 @@ class TSzkola;
 // One line: the cells filled out of the empty ones, and whether the result is
 // proven optimal or, when not, the gap of the first objective left unproven.
 std::string OptimiserSummary(const OptimiserResult& result);
+
+// The first of `objectives` (in the order the search ranks them, named in
+// UTF-8) the search left unproven, with its gap or "(granica nieznana)";
+// empty when every one is proven.
+std::string FirstUnprovenGap(std::initializer_list<std::pair<const OptimisedObjective*, const char*>> objectives);
 
 // The progress window's text for one report: the stage, the time, and the
 // best plan's figure with its bound: the cells and the strength as the

@@ -31,19 +31,10 @@ std::string CellsTo(int n)
 // The first objective the search left unproven, named, with its gap.
 std::string GapText(const LimitAdvice& a)
 {
-    const std::array<std::pair<const OptimisedObjective*, const char*>, 4> objectives = {{
-        {&a.Covered, "objęte komórki"},
-        {&a.ExtraMinutes, "dodane minuty"},
-        {&a.Teachers, "nauczyciele ze zmienionymi limitami"},
-        {&a.LargestRaise, "największa podwyżka"},
-    }};
-    for (const auto& [objective, name] : objectives) {
-        if (!objective->Proven && !objective->BoundKnown)
-            return P(name) + P(" (granica nieznana)");
-        if (!objective->Proven)
-            return P(name) + " " + DecimalText(objective->Gap() * 100, 1) + "%";
-    }
-    return {};
+    return FirstUnprovenGap({{&a.Covered, "objęte komórki"},
+                             {&a.ExtraMinutes, "dodane minuty"},
+                             {&a.Teachers, "nauczyciele ze zmienionymi limitami"},
+                             {&a.LargestRaise, "największa podwyżka"}});
 }
 
 } // namespace
