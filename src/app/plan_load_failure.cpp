@@ -4,6 +4,7 @@
 #include "model/plan_file.h"
 #include "model/plan_kind.h"
 #include "model/plan_reader.h"
+#include "model/safe_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -69,18 +70,10 @@ bool ErrorCodeRecorder::Has(int code) const { return std::find(Codes.begin(), Co
 
 std::string SystemErrorCause(int error)
 {
-    switch (error) {
-    case ENOENT: return "nie ma takiego pliku";
-    case EACCES:
-    case EPERM: return "brak uprawnień";
-    case EISDIR: return "to folder, nie plik";
-    case ENOTDIR: return "część ścieżki nie jest folderem";
-    case ENAMETOOLONG: return "za długa nazwa";
-    case ELOOP: return "dowiązania symboliczne tworzą pętlę";
-    case EROFS: return "system plików jest tylko do odczytu";
-    case ENOSPC: return "brak miejsca na dysku";
-    default: return "błąd systemu nr " + std::to_string(error);
-    }
+    // A file being read: the path named a file, so "folder" would mislead.
+    if (error == ENOENT)
+        return "nie ma takiego pliku";
+    return SystemErrorText(error);
 }
 
 std::optional<std::string> InputFileProblem(const std::string& path)
