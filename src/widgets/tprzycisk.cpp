@@ -6,7 +6,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
+#include <QPen>
+
+#include <algorithm>
 
 TPrzycisk::TPrzycisk(QWidget* parent) : QAbstractButton(parent)
 {
@@ -100,10 +102,12 @@ void TPrzycisk::paintEvent(QPaintEvent*)
     canvas.SetFont(font_);
     canvas.TextOut(CaptionOrigin(width(), height(), canvas.TextExtent(napis_)), napis_);
     if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(3, 3, -3, -3);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        // The style's focus frame hardly shows on the fill colours: a black
+        // dotted outline inside the border.
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(3.5, 3.5, -3.5, -3.5), std::max(rh_ / 2 - 3, 0),
+                                std::max(rv_ / 2 - 3, 0));
     }
 }
 
