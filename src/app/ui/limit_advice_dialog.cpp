@@ -49,20 +49,11 @@ QTableWidget* RaisesTable(const TDokument& doc, const LimitAdvice& advice, QWidg
 LimitAdvice AdviseWithProgress(const AdvisorSettings& settings,
                                const std::function<LimitAdvice(const AdvisorSettings&)>& advise, QWidget* parent)
 {
-    LatestProgress<AdvisorProgress> latest;
-    LimitAdvice result;
-    RunSearchWithProgress(
-        {QString::fromUtf8("Co zmienić?"), QStringLiteral("adviceProgress"), QuietMs},
-        [&](const std::function<bool()>& stopAsked) {
-            AdvisorSettings watched = settings;
-            watched.Progress = [&latest, &stopAsked](const AdvisorProgress& p) {
-                latest.Set(p);
-                return !stopAsked();
-            };
-            result = advise(watched);
-        },
-        [&latest](double) { return ToQString(LimitAdviceProgressText(latest.Get())); }, parent);
-    return result;
+    return SearchWithProgress<AdvisorProgress>(
+        {QString::fromUtf8("Co zmienić?"), QStringLiteral("adviceProgress"), QuietMs}, settings, advise,
+        std::function<QString(const AdvisorProgress&, double)>(
+            [](const AdvisorProgress& p, double) { return ToQString(LimitAdviceProgressText(p)); }),
+        parent);
 }
 
 bool ConfirmLimitAdvice(const TDokument& doc, const LimitAdvice& advice, HelpTopics& help, int helpContext,

@@ -54,24 +54,12 @@ OptimiserResult OptimiseWithProgress(const OptimiserSettings& settings,
                                      const std::function<OptimiserResult(const OptimiserSettings&)>& optimise,
                                      QWidget* parent)
 {
-    LatestProgress<OptimiserProgress> latest;
-    OptimiserResult result;
-    RunSearchWithProgress(
-        {QString::fromUtf8("Optymalizuj"), QStringLiteral("optimiseProgress")},
-        [&](const std::function<bool()>& stopAsked) {
-            OptimiserSettings watched = settings;
-            watched.Progress = [&latest, &stopAsked](const OptimiserProgress& p) {
-                latest.Set(p);
-                return !stopAsked();
-            };
-            result = optimise(watched);
-        },
-        [&latest](double seconds) {
+    return SearchWithProgress<OptimiserProgress>(
+        {QString::fromUtf8("Optymalizuj"), QStringLiteral("optimiseProgress")}, settings, optimise,
+        std::function<QString(const OptimiserProgress&, double)>([](OptimiserProgress shown, double seconds) {
             // Building a large program tells nothing for seconds: the clock runs on.
-            OptimiserProgress shown = latest.Get();
             shown.Seconds = seconds;
             return ToQString(OptimiserProgressText(shown));
-        },
+        }),
         parent);
-    return result;
 }

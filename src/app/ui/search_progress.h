@@ -49,3 +49,28 @@ private:
     mutable std::mutex lock_;
     Progress latest_{};
 };
+
+// RunSearchWithProgress for an engine whose settings take a progress callback
+// (`Settings::Progress`, answered false to stop): `run` gets a copy of
+// `settings` watched by the dialog, and `label` makes the dialog's text of
+// the latest progress and the seconds since the start.
+template <class Progress, class Settings, class Result>
+Result SearchWithProgress(const SearchProgressLook& look, const Settings& settings,
+                          const std::function<Result(const Settings&)>& run,
+                          const std::function<QString(const Progress&, double seconds)>& label, QWidget* parent)
+{
+    LatestProgress<Progress> latest;
+    Result result{};
+    RunSearchWithProgress(
+        look,
+        [&](const std::function<bool()>& stopAsked) {
+            Settings watched = settings;
+            watched.Progress = [&latest, &stopAsked](const Progress& p) {
+                latest.Set(p);
+                return !stopAsked();
+            };
+            result = run(watched);
+        },
+        [&](double seconds) { return label(latest.Get(), seconds); }, parent);
+    return result;
+}
