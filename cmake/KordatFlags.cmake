@@ -19,3 +19,8 @@ if(KORDAT_FUZZ)
     target_compile_options(kordat_flags INTERFACE -fsanitize=fuzzer-no-link,address,undefined)
     target_link_options(kordat_flags INTERFACE -fsanitize=address,undefined)
 endif()
+
+# Leaks of the libraries, not ours, that LeakSanitizer is told to pass over.
+if(KORDAT_SANITIZE OR KORDAT_FUZZ)
+    target_sources(kordat_flags INTERFACE ${CMAKE_CURRENT_LIST_DIR}/sanitizer_defaults.cpp)
+endif()
