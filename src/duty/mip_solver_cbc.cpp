@@ -177,8 +177,11 @@ MipResult SolveMip(const MipProblem& problem, const MipSettings& settings)
     watch.Settings = &settings;
     const double seconds = settings.Seconds > 0 ? settings.Seconds : 0.0;
     watch.Deadline = Clock::now() + std::chrono::microseconds(static_cast<long long>(seconds * 1e6));
-    watch.LastAsked = Clock::now();
-    if (watch.OutOfTime())
+    // Asked first before anything else: a stop pressed while the caller
+    // built the program ends the solve here.
+    watch.LastAsked = Clock::now() - std::chrono::seconds(1);
+    watch.AskNow();
+    if (watch.Ended())
         return result;
 
     // CBC takes the rows as a row-ordered sparse matrix.
