@@ -1,17 +1,27 @@
 #include "widgets/tprzycisk.h"
 
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_text.h"
 #include "widgets/przycisk_rules.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 
-TPrzycisk::TPrzycisk(QWidget* parent) : QWidget(parent)
+#include <algorithm>
+
+TPrzycisk::TPrzycisk(QWidget* parent) : QAbstractButton(parent)
 {
     // Hover is followed without a pressed button; leaving the widget ends it
     // (Qt's enter and leave events take the place of capturing the mouse).
     setMouseTracking(true);
     resize(75, 25);
+    SetNapis(napis_);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        SetHot(false);
+        if (OnClick)
+            OnClick(*this);
+    });
 }
 
 void TPrzycisk::SetGruboscLinii(int width)
@@ -47,6 +57,9 @@ void TPrzycisk::SetKolorTla2(TColor color)
 void TPrzycisk::SetNapis(const std::string& text)
 {
     napis_ = text;
+    // The button's own text is what screen readers say; an ampersand in the
+    // caption is a letter, not a shortcut.
+    setText(ToQString(text).replace(QLatin1Char('&'), QLatin1String("&&")));
     update();
 }
 
@@ -88,43 +101,31 @@ void TPrzycisk::paintEvent(QPaintEvent*)
     canvas.RoundRect(TRect{0, 0, width(), height()}, rh_, rv_);
     canvas.SetFont(font_);
     canvas.TextOut(CaptionOrigin(width(), height(), canvas.TextExtent(napis_)), napis_);
+    if (hasFocus()) {
+        // The style's focus frame hardly shows on the fill colours: a black
+        // dotted outline inside the border.
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(3.5, 3.5, -3.5, -3.5), std::max(rh_ / 2 - 3, 0),
+                                std::max(rv_ / 2 - 3, 0));
+    }
 }
 
 void TPrzycisk::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
     SetHot(!OutsideButton(p.x(), p.y(), width(), height()));
-    QWidget::mouseMoveEvent(event);
-}
-
-void TPrzycisk::mousePressEvent(QMouseEvent* event)
-{
-    pressed_ = event->button() == Qt::LeftButton;
-    QWidget::mousePressEvent(event);
-}
-
-void TPrzycisk::mouseReleaseEvent(QMouseEvent* event)
-{
-    const QPoint p = event->position().toPoint();
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(p);
-    pressed_ = false;
-    if (!click) {
-        QWidget::mouseReleaseEvent(event);
-        return;
-    }
-    SetHot(false);
-    if (OnClick)
-        OnClick(*this);
+    QAbstractButton::mouseMoveEvent(event);
 }
 
 void TPrzycisk::enterEvent(QEnterEvent* event)
 {
     SetHot(true);
-    QWidget::enterEvent(event);
+    QAbstractButton::enterEvent(event);
 }
 
 void TPrzycisk::leaveEvent(QEvent* event)
 {
     SetHot(false);
-    QWidget::leaveEvent(event);
+    QAbstractButton::leaveEvent(event);
 }

@@ -3,7 +3,7 @@
 #include "platform/color.h"
 #include "platform/font.h"
 
-#include <QWidget>
+#include <QAbstractButton>
 
 #include <functional>
 #include <string>
@@ -13,12 +13,14 @@ class TPrzycisk;
 using TPrzyciskEvent = std::function<void(TPrzycisk& Sender)>;
 
 // A flat drawn button with rounded corners and a centred caption, in a hover
-// colour while the mouse is over it. Every setter repaints.
-class TPrzycisk final : public QWidget {
+// colour while the mouse is over it. Every setter repaints. It is a Qt button
+// underneath, so it takes the keyboard focus, answers Space and is heard by
+// screen readers as a button named by its caption.
+class TPrzycisk final : public QAbstractButton {
 public:
     explicit TPrzycisk(QWidget* parent = nullptr);
 
-    // Raised by a left click released over the button.
+    // Raised by a left click released over the button, or Space.
     TPrzyciskEvent OnClick;
 
     int GruboscLinii() const { return gruboscLinii_; }
@@ -47,8 +49,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
@@ -65,5 +65,4 @@ private:
     int rv_ = 20;
     TFont font_;
     bool hot_ = false;
-    bool pressed_ = false;
 };

@@ -3,12 +3,12 @@
 
 #include "platform/qt/qt_font.h"
 #include "support/test_paths.h"
+#include "widgets/tprzycisk.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
@@ -71,20 +71,28 @@ TEST(InfoWindow, ShownOnTheFirstActivationAndOnEveryInfo)
     EXPECT_EQ(first->parentWidget(), &main);
 }
 
-// The real window is modal and Esc or "Zamknij" ends it.
+// The real window is modal and Esc or "Zamknij", clicked or reached with Tab
+// and pressed with Space, ends it.
 TEST(InfoWindow, EscOrZamknijCloseTheModalWindow)
 {
+    enum class Way { Esc, Click, TabAndSpace };
     InfoWindowLauncher launcher(ShippedText, nullptr);
-    for (const bool viaButton : {false, true}) {
+    for (const Way way : {Way::Esc, Way::Click, Way::TabAndSpace}) {
         bool wasModal = false;
         QTimer::singleShot(0, [&] {
             auto* window = dynamic_cast<InfoWindow*>(QApplication::activeModalWidget());
             ASSERT_NE(window, nullptr);
             wasModal = true;
-            if (viaButton)
-                QTest::mouseClick(window->CloseButton(), Qt::LeftButton);
-            else
-                QTest::keyClick(window->Text(), Qt::Key_Escape);
+            switch (way) {
+            case Way::Esc: QTest::keyClick(window->Text(), Qt::Key_Escape); break;
+            case Way::Click: QTest::mouseClick(window->CloseButton(), Qt::LeftButton); break;
+            case Way::TabAndSpace:
+                window->Text()->setFocus();
+                QTest::keyClick(window->Text(), Qt::Key_Tab);
+                EXPECT_TRUE(window->CloseButton()->hasFocus());
+                QTest::keyClick(window->CloseButton(), Qt::Key_Space);
+                break;
+            }
         });
         // Should the key not close it, the test fails instead of waiting.
         QTimer::singleShot(2000, [&] {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -88,6 +89,28 @@ TEST(TPrzyciskWidget, ClickEndsTheHoverAndRaisesOnClick)
     QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(200, 10));
     EXPECT_EQ(clicks, 1);
     button.grab().save(QString::fromStdString((ArtifactsFolder() / "tprzycisk.png").string()));
+}
+
+// Keyboard users reach it with Tab and press it with Space; screen readers
+// hear a button named by its caption, an ampersand included.
+TEST(TPrzyciskWidget, IsAFocusableButtonNamedByItsCaption)
+{
+    QWidget window;
+    auto* button = new TPrzycisk(&window);
+    button->SetNapis("Zapisz & zamknij");
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    int clicks = 0;
+    button->OnClick = [&clicks](TPrzycisk&) { ++clicks; };
+    button->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(button->hasFocus());
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(clicks, 1);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Button);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Zapisz & zamknij"));
 }
 
 TEST(TAPanelWidget, TopPanelFoldsTo18PixelsAndUnfoldsToItsFormerHeight)

@@ -85,8 +85,9 @@ std::string UnknownCommand(const std::string& word, const std::vector<CliCommand
 
 int Run(const std::vector<std::string>& args, CliStreams& io)
 {
-    CLI::App app("Kordat — plan dyżurów nauczycieli bez okien: konwersja, nowy plan z planu lekcji, "
-                 "wpisywanie automatyczne, kandydaci do dyżuru, opis pliku, obciążenie nauczycieli.",
+    CLI::App app("Kordat — plan dyżurów nauczycieli bez okien: konwersja, nowy plan z planu lekcji i jego "
+                 "aktualizacja, wpisywanie automatyczne i optymalne, podwyżki limitów, wyjaśnienie pustych komórek, "
+                 "kandydaci do dyżuru, opis pliku, obciążenie nauczycieli, eksport tabel, kart i kalendarzy.",
                  "kordat-cli");
     app.formatter(std::make_shared<PolishFormatter>());
     app.option_defaults()->group("Opcje");

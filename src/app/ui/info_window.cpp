@@ -1,11 +1,11 @@
 #include "app/ui/info_window.h"
 
 #include "app/ui/rtf_reader.h"
+#include "widgets/tprzycisk.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -29,8 +29,11 @@ InfoWindow::InfoWindow(const std::filesystem::path& rtfFile, QWidget* parent) : 
     text_ = new QTextBrowser(this);
     text_->setReadOnly(true);
     text_->setOpenLinks(false);
-    close_ = new QPushButton(QStringLiteral("Zamknij"), this);
-    connect(close_, &QPushButton::clicked, this, &QDialog::accept);
+    text_->setTabChangesFocus(true); // Tab reaches "Zamknij"
+    close_ = new TPrzycisk(this);
+    close_->SetNapis("Zamknij");
+    close_->setFixedSize(close_->size());
+    close_->OnClick = [this](TPrzycisk&) { accept(); };
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

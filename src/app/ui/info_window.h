@@ -6,25 +6,25 @@
 #include <filesystem>
 #include <functional>
 
-class QPushButton;
 class QTextBrowser;
+class TPrzycisk;
 
 // The information window " Info" (Tffintro): the rich-text file about the program,
-// read-only with its formatting, over nearly the whole screen; Esc or
-// "Zamknij" closes it.
+// read-only with its formatting, over nearly the whole screen; Esc or the
+// drawn button "Zamknij" closes it.
 class InfoWindow : public QDialog {
 public:
     explicit InfoWindow(const std::filesystem::path& rtfFile, QWidget* parent = nullptr);
 
     QTextBrowser* Text() const { return text_; }
-    QPushButton* CloseButton() const { return close_; }
+    TPrzycisk* CloseButton() const { return close_; }
 
     // The screen the window opens on, less 80 pixels each way, centred.
     void FitToScreen();
 
 private:
     QTextBrowser* text_;
-    QPushButton* close_;
+    TPrzycisk* close_;
 };
 
 // Shows a window modally and returns when it is closed.

@@ -3,6 +3,7 @@
 #include "app/dokument.h"
 #include "app/tables/limit_advice_texts.h"
 #include "app/ui/help_key.h"
+#include "app/ui/search_progress.h"
 #include "platform/qt/qt_text.h"
 
 #include <QDialog>
@@ -10,43 +11,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
-
-#include <atomic>
-#include <chrono>
-#include <memory>
-#include <mutex>
-#include <thread>
 
 namespace {
 
-constexpr int PollMs = 40;
+// A proposal for a small selection comes at once: no dialog flashes.
 constexpr int QuietMs = 200;
-
-// What the search thread and the dialog share.
-struct SearchState {
-    std::atomic<bool> Stop{false};
-    std::atomic<bool> Done{false};
-    std::mutex Lock; // guards Last
-    AdvisorProgress Last;
-};
-
-// The progress dialog: closing it (Esc, the close box) asks the search to
-// stop; it goes only when the search has ended.
-class AdviceProgressDialog final : public QDialog {
-public:
-    explicit AdviceProgressDialog(QWidget* parent) : QDialog(parent) {}
-    std::function<void()> OnStop;
-    void reject() override
-    {
-        if (OnStop)
-            OnStop();
-    }
-};
 
 QTableWidget* RaisesTable(const TDokument& doc, const LimitAdvice& advice, QWidget* parent)
 {
@@ -77,69 +49,11 @@ QTableWidget* RaisesTable(const TDokument& doc, const LimitAdvice& advice, QWidg
 LimitAdvice AdviseWithProgress(const AdvisorSettings& settings,
                                const std::function<LimitAdvice(const AdvisorSettings&)>& advise, QWidget* parent)
 {
-    AdviceProgressDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("adviceProgress"));
-    dialog.setWindowTitle(QString::fromUtf8("Co zmienić?"));
-    // The search works on a copy of the plan, but its result is about the
-    // plan as it was: nothing may change it until the proposal is answered.
-    dialog.setWindowModality(Qt::ApplicationModal);
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* label = new QLabel(ToQString(LimitAdviceProgressText(AdvisorProgress{})), &dialog);
-    layout->addWidget(label);
-    auto* bar = new QProgressBar(&dialog);
-    bar->setRange(0, 0); // no way to tell how far the search is: a busy bar
-    layout->addWidget(bar);
-    auto* buttons = new QDialogButtonBox(&dialog);
-    QPushButton* stop = buttons->addButton(QString::fromUtf8("Przerwij"), QDialogButtonBox::RejectRole);
-    layout->addWidget(buttons);
-
-    auto state = std::make_shared<SearchState>();
-    dialog.OnStop = [state, stop] {
-        state->Stop = true;
-        stop->setEnabled(false);
-    };
-    QObject::connect(stop, &QPushButton::clicked, &dialog, [&dialog] { dialog.OnStop(); });
-
-    AdvisorSettings watched = settings;
-    watched.Progress = [state](const AdvisorProgress& p) {
-        {
-            const std::lock_guard<std::mutex> lock(state->Lock);
-            state->Last = p;
-        }
-        return !state->Stop;
-    };
-    LimitAdvice result;
-    std::thread search([&result, &advise, watched, state] {
-        result = advise(watched);
-        state->Done = true;
-    });
-
-    QTimer poll;
-    poll.setInterval(PollMs);
-    QObject::connect(&poll, &QTimer::timeout, &dialog, [&dialog, label, state] {
-        if (state->Done) {
-            dialog.accept();
-            return;
-        }
-        AdvisorProgress last;
-        {
-            const std::lock_guard<std::mutex> lock(state->Lock);
-            last = state->Last;
-        }
-        label->setText(ToQString(LimitAdviceProgressText(last)));
-    });
-    // A search of a fraction of a second shows no dialog, so it does not
-    // flash; a longer one gets it, and the timer closes it from within its
-    // own loop when the search ends.
-    for (int waited = 0; waited < QuietMs && !state->Done; waited += 5)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    if (!state->Done) {
-        poll.start();
-        dialog.exec();
-        poll.stop();
-    }
-    search.join();
-    return result;
+    return SearchWithProgress<AdvisorProgress>(
+        {QString::fromUtf8("Co zmienić?"), QStringLiteral("adviceProgress"), QuietMs}, settings, advise,
+        std::function<QString(const AdvisorProgress&, double)>(
+            [](const AdvisorProgress& p, double) { return ToQString(LimitAdviceProgressText(p)); }),
+        parent);
 }
 
 bool ConfirmLimitAdvice(const TDokument& doc, const LimitAdvice& advice, HelpTopics& help, int helpContext,

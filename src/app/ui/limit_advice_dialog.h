@@ -12,11 +12,11 @@ class TDokument;
 // and its proposal to accept or dismiss. The texts are the advisor's shared
 // ones (limit_advice_texts.h).
 
-// Runs `advise` on a thread of its own under a modal progress dialog
-// ("adviceProgress"), so the window keeps painting; "Przerwij", Esc or the
-// close box stop the search and the best proposal found so far is the
-// result. `advise` must read nothing the window may change meanwhile
-// (give it a copy: OptimiserInput).
+// Runs `advise` under the search progress dialog ("adviceProgress",
+// search_progress.h), shown only when the search takes more than a moment;
+// "Przerwij", Esc or the close box stop the search and the best proposal
+// found so far is the result. `advise` must read nothing the window may
+// change meanwhile (give it a copy: OptimiserInput).
 LimitAdvice AdviseWithProgress(const AdvisorSettings& settings,
                                const std::function<LimitAdvice(const AdvisorSettings&)>& advise, QWidget* parent);
 

@@ -15,11 +15,10 @@ class QWidget;
 std::optional<OptimiserSettings> AskOptimiserSettings(const OptimiserSettings& initial, HelpTopics& help,
                                                       int helpContext, QWidget* parent);
 
-// Runs `optimise` on a worker thread under a modal progress dialog that keeps
-// painting and answering; "Przerwij" or Escape stops the search (the best
-// plan found so far is the result) and the dialog closes once it has
-// returned. `optimise` must read nothing the windows use: give it a copy
-// (OptimiserInput). Its progress reports are taken from any thread.
+// Runs `optimise` under the search progress dialog ("optimiseProgress",
+// search_progress.h): "Przerwij" or Escape stops the search and the best
+// plan found so far is the result. `optimise` must read nothing the windows
+// use: give it a copy (OptimiserInput).
 OptimiserResult OptimiseWithProgress(const OptimiserSettings& settings,
                                      const std::function<OptimiserResult(const OptimiserSettings&)>& optimise,
                                      QWidget* parent);
