@@ -108,10 +108,10 @@ private:
 // after preprocessing, 3 before the search, 4 after it (before its solution
 // is mapped back through the preprocessing), 5 at the end. A non-zero answer
 // ends the solve there. Preprocessing and the mapping back run no search
-// events and take a tenth of a second each on the largest programs, so a
-// stop or the deadline ends the solve at the next step; after the search
-// only when it found nothing better than the start, whose plan the caller
-// keeps anyway.
+// events (only their linear solves are watched) and end with linear solves
+// that a stop would cut to no use, so a stop or the deadline ends the solve
+// at the next step; after the search only when it found nothing better than
+// the start, whose plan the caller keeps anyway.
 int BetweenSteps(CbcModel* model, int whereFrom)
 {
     Watch* watch = CurrentWatch;
