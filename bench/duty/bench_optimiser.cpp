@@ -13,7 +13,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -161,6 +164,85 @@ void BM_OptimiseLargestWeakToo(benchmark::State& state)
     Optimise(state, LargestPlan(), true);
 }
 BENCHMARK(BM_OptimiseLargestWeakToo)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// "Przerwij" on the largest school with weak candidates, pressed at several
+// moments of the search: how long after the press the optimiser returns, and
+// how long after the progress report that first said stop (the stage it
+// fell in as stage_...). Presses every 0.1 s from the optimiser's start
+// until the search ends by itself; max_latency is the worst of them.
+void BM_StopLargestWeakToo(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    const BenchPlan& p = LargestPlan();
+    std::vector<double> moments;
+    for (int k = 1; k <= 20; ++k)
+        moments.push_back(0.1 * k);
+    double worst = 0;
+    double worstAfterFalse = 0;
+    for (auto _ : state) {
+        for (double at : moments) {
+            OptimiserSettings settings;
+            settings.WeakToo = true;
+            settings.Seconds = 60;
+            Clock::time_point start;
+            Clock::time_point toldToStop;
+            bool told = false;
+            int stage = 0;
+            settings.Progress = [&](const OptimiserProgress& progress) {
+                if (told || std::chrono::duration<double>(Clock::now() - start).count() < at)
+                    return true;
+                told = true;
+                stage = static_cast<int>(progress.Stage);
+                toldToStop = Clock::now();
+                return false;
+            };
+            RectangleWalk walk = WholeTable(p);
+            start = Clock::now();
+            const OptimiserResult result = OptimiseDuties(p.School, p.Duty, walk, settings);
+            const Clock::time_point end = Clock::now();
+            const std::string name = std::to_string(static_cast<int>(at * 1000 + 0.5));
+            if (!told) {
+                state.counters["finished_before_" + name] = result.Seconds;
+                continue;
+            }
+            const Clock::time_point pressed = start + std::chrono::microseconds(static_cast<long long>(at * 1e6));
+            const double afterPress = std::chrono::duration<double>(end - pressed).count();
+            const double afterFalse = std::chrono::duration<double>(end - toldToStop).count();
+            state.counters["latency_" + name] = afterPress;
+            state.counters["after_false_" + name] = afterFalse;
+            state.counters["stage_" + name] = stage;
+            state.counters["filled_" + name] = result.Filled.Value;
+            worst = std::max(worst, afterPress);
+            worstAfterFalse = std::max(worstAfterFalse, afterFalse);
+        }
+    }
+    state.counters["max_latency"] = worst;
+    state.counters["max_after_false"] = worstAfterFalse;
+}
+BENCHMARK(BM_StopLargestWeakToo)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Time limits that end the largest school's search in each stage: how far
+// past its limit each run returns.
+void BM_TimeLimitLargestWeakToo(benchmark::State& state)
+{
+    const BenchPlan& p = LargestPlan();
+    double worst = 0;
+    for (auto _ : state) {
+        for (int k = 1; k <= 8; ++k) {
+            OptimiserSettings settings;
+            settings.WeakToo = true;
+            settings.Seconds = 0.2 * k;
+            RectangleWalk walk = WholeTable(p);
+            const OptimiserResult result = OptimiseDuties(p.School, p.Duty, walk, settings);
+            const std::string name = std::to_string(static_cast<int>(settings.Seconds * 1000 + 0.5));
+            state.counters["over_" + name] = result.Seconds - settings.Seconds;
+            state.counters["filled_" + name] = result.Filled.Value;
+            worst = std::max(worst, result.Seconds - settings.Seconds);
+        }
+    }
+    state.counters["max_over"] = worst;
+}
+BENCHMARK(BM_TimeLimitLargestWeakToo)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_AdviseSample(benchmark::State& state)
 {

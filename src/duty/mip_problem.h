@@ -58,6 +58,11 @@ struct MipSettings {
     bool Preprocess = true;
     // Look for solutions by heuristics besides the branching.
     bool Heuristics = true;
+    // Cut only by Gomory's and knapsack cover cuts. Measured on the strength
+    // stage of the largest benchmark schools: they alone close the gap at the
+    // root, where the other generators take most of the time, each of their
+    // calls a stretch the search cannot be stopped in.
+    bool FewCuts = false;
     // Asked now and then during the search, the linear solves included;
     // false stops it.
     std::function<bool(const MipProgress&)> KeepGoing;

@@ -12,9 +12,11 @@
 #include <CoinPackedMatrix.hpp>
 #include <OsiClpSolverInterface.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -27,10 +29,28 @@ struct Watch {
     Clock::time_point Deadline;
     bool Stopped = false; // by KeepGoing
     bool SimplexCut = false; // a linear solve ended early: what it said proves nothing
+    // A search that ended early with a better solution than the start maps
+    // it back through the preprocessing, whose linear solves then run to
+    // their end: a solve cut short there would spoil the solution.
+    bool Finishing = false;
+    double StartObjective = COIN_DBL_MAX; // the start's, minimised
     Clock::time_point LastAsked;
 
     bool OutOfTime() const { return Clock::now() >= Deadline; }
+    bool Ended() const { return Stopped || OutOfTime(); }
+    // KeepGoing with nothing proven, at most every 20 ms.
+    void AskNow()
+    {
+        const Clock::time_point now = Clock::now();
+        if (Stopped || !Settings->KeepGoing || now - LastAsked < std::chrono::milliseconds(20))
+            return;
+        LastAsked = now;
+        Stopped = !Settings->KeepGoing(MipProgress{});
+    }
 };
+
+// The watch of the solve running on this thread, for BetweenSteps.
+thread_local Watch* CurrentWatch = nullptr;
 
 // Asks KeepGoing at the search's events and stops the search when told to.
 // CBC copies the handler into the models it makes, so it holds only pointers.
@@ -69,21 +89,12 @@ public:
 
     int event(Event whichEvent) override
     {
-        if (whichEvent != endOfIteration)
+        if (whichEvent != endOfIteration || watch_->Finishing)
             return -1;
-        if (watch_->Stopped || watch_->OutOfTime()) {
+        watch_->AskNow();
+        if (watch_->Ended()) {
             watch_->SimplexCut = true;
             return 0;
-        }
-        const Clock::time_point now = Clock::now();
-        if (watch_->Settings->KeepGoing && now - watch_->LastAsked >= std::chrono::milliseconds(20)) {
-            watch_->LastAsked = now;
-            MipProgress progress; // nothing proven inside a linear solve
-            watch_->Stopped = !watch_->Settings->KeepGoing(progress);
-            if (watch_->Stopped) {
-                watch_->SimplexCut = true;
-                return 0;
-            }
         }
         return -1;
     }
@@ -93,9 +104,40 @@ private:
     Watch* watch_;
 };
 
-int NoCallBack(CbcModel*, int)
+// CbcMain1 calls this between its steps: 1 after the first linear solve, 2
+// after preprocessing, 3 before the search, 4 after it (before its solution
+// is mapped back through the preprocessing), 5 at the end. A non-zero answer
+// ends the solve there. Preprocessing and the mapping back run no search
+// events (only their linear solves are watched) and end with linear solves
+// that a stop would cut to no use, so a stop or the deadline ends the solve
+// at the next step; after the search only when it found nothing better than
+// the start, whose plan the caller keeps anyway.
+int BetweenSteps(CbcModel* model, int whereFrom)
 {
-    return 0;
+    Watch* watch = CurrentWatch;
+    if (!watch || whereFrom < 1 || whereFrom > 4)
+        return 0;
+    watch->AskNow();
+    if (!watch->Ended())
+        return 0;
+    if (whereFrom == 4 && model && model->bestSolution()) {
+        const double found = model->getMinimizationObjValue();
+        const double start = watch->StartObjective;
+        if (start == COIN_DBL_MAX || found < start - 1e-9 * std::max(1.0, std::fabs(start))) {
+            watch->Finishing = true;
+            return 0;
+        }
+    }
+    return 1;
+}
+
+// The objective at a point.
+double ObjectiveAt(const MipProblem& problem, const std::vector<double>& x)
+{
+    double sum = 0;
+    for (std::size_t c = 0; c < x.size(); ++c)
+        sum += problem.Cost()[c] * x[c];
+    return sum;
 }
 
 // Whether the point keeps every bound and row of the problem.
@@ -135,8 +177,11 @@ MipResult SolveMip(const MipProblem& problem, const MipSettings& settings)
     watch.Settings = &settings;
     const double seconds = settings.Seconds > 0 ? settings.Seconds : 0.0;
     watch.Deadline = Clock::now() + std::chrono::microseconds(static_cast<long long>(seconds * 1e6));
-    watch.LastAsked = Clock::now();
-    if (watch.OutOfTime())
+    // Asked first before anything else: a stop pressed while the caller
+    // built the program ends the solve here.
+    watch.LastAsked = Clock::now() - std::chrono::seconds(1);
+    watch.AskNow();
+    if (watch.Ended())
         return result;
 
     // CBC takes the rows as a row-ordered sparse matrix.
@@ -167,13 +212,20 @@ MipResult SolveMip(const MipProblem& problem, const MipSettings& settings)
         for (int c = 0; c < columns; ++c)
             objective += problem.Cost()[static_cast<std::size_t>(c)] * settings.Start[static_cast<std::size_t>(c)];
         model.setBestSolution(settings.Start.data(), columns, problem.Maximise ? -objective : objective, false);
+        watch.StartObjective = problem.Maximise ? -objective : objective;
     }
     const std::string secondsText = std::to_string(seconds);
     const std::string gapText = std::to_string(settings.AbsoluteGap > 1e-7 ? settings.AbsoluteGap : 1e-7);
-    const char* argv[] = {"kordat", "-log", "0", "-slog", "0", "-threads", "0", "-sec", secondsText.c_str(), "-ratioGap",
-        "0", "-allowableGap", gapText.c_str(), "-preprocess", settings.Preprocess ? "on" : "off", "-heuristicsOnOff",
-        settings.Heuristics ? "on" : "off", "-solve", "-quit"};
-    CbcMain1(static_cast<int>(std::size(argv)), argv, model, NoCallBack, data);
+    std::vector<const char*> argv = {"kordat", "-log", "0", "-slog", "0", "-threads", "0", "-sec", secondsText.c_str(),
+        "-ratioGap", "0", "-allowableGap", gapText.c_str(), "-preprocess", settings.Preprocess ? "on" : "off",
+        "-heuristicsOnOff", settings.Heuristics ? "on" : "off"};
+    if (settings.FewCuts)
+        argv.insert(argv.end(), {"-cuts", "off", "-gomory", "on", "-knapsack", "on"});
+    argv.insert(argv.end(), {"-solve", "-quit"});
+    Watch* const outer = CurrentWatch;
+    CurrentWatch = &watch;
+    CbcMain1(static_cast<int>(argv.size()), argv.data(), model, BetweenSteps, data);
+    CurrentWatch = outer;
 
     // A search stopped at an awkward moment may hold a point that is no
     // solution; it is not given out.
@@ -184,7 +236,7 @@ MipResult SolveMip(const MipProblem& problem, const MipSettings& settings)
             result.Values.clear();
             best = nullptr;
         } else
-            result.Objective = model.getObjValue();
+            result.Objective = ObjectiveAt(problem, result.Values);
     }
     result.Bound = model.getBestPossibleObjValue();
     const bool cut = watch.Stopped || watch.SimplexCut;

@@ -78,6 +78,7 @@ OptimiserResult OptimiseDuties(const TSzkola& school, const TDyzurowanie& duty, 
         // large benchmark school; that stage always has the plan of the one
         // before to fall back on.
         mip.Heuristics = stage != OptimiserStage::Strength;
+        mip.FewCuts = stage == OptimiserStage::Strength;
         mip.Start = std::move(from);
         mip.KeepGoing = [&](const MipProgress& p) {
             if (!settings.Progress)

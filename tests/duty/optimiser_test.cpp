@@ -253,31 +253,35 @@ TEST(Optimiser, OnRandomSchoolsEntersOnlyAcceptedTeachersAndFillsAtLeastWhatAuto
     EXPECT_GT(beyondAutomatic, 0);
 }
 
+// Stopped at its first report, or later (between the solver's steps, inside
+// a linear solve, in the search), the optimiser asks nothing more (no
+// further stage starts) and gives a plan of accepted teachers.
 TEST(Optimiser, StoppedFromItsProgressReportItGivesTheValidPlanFoundSoFar)
 {
     int stopped = 0;
     for (unsigned seed = 0; seed < 50; ++seed) {
         const RandomPlan p(seed);
-        RectangleWalk walk = WholeTable(p.Duty);
-        OptimiserSettings settings;
-        settings.WeakToo = true;
-        int calls = 0;
-        settings.Progress = [&calls](const OptimiserProgress& progress) {
-            EXPECT_GE(static_cast<int>(progress.Stage), static_cast<int>(OptimiserStage::Cells));
-            EXPECT_LE(static_cast<int>(progress.Stage), static_cast<int>(OptimiserStage::Strength));
-            ++calls;
-            return false;
-        };
-        const OptimiserResult result = OptimiseDuties(p.School, p.Duty, walk, settings);
-        if (calls == 0)
-            continue; // solved before the search reported anything
-        ++stopped;
-        EXPECT_TRUE(result.StoppedByUser);
-        EXPECT_FALSE(result.Optimal());
-        EXPECT_EQ(calls, 1) << "seed " << seed; // nothing runs after the stop
-        ExpectEveryEntryAccepted(p, result, true, seed);
+        for (const int stopAt : {1, 3, 12}) {
+            RectangleWalk walk = WholeTable(p.Duty);
+            OptimiserSettings settings;
+            settings.WeakToo = true;
+            int calls = 0;
+            settings.Progress = [&](const OptimiserProgress& progress) {
+                EXPECT_GE(static_cast<int>(progress.Stage), static_cast<int>(OptimiserStage::Cells));
+                EXPECT_LE(static_cast<int>(progress.Stage), static_cast<int>(OptimiserStage::Strength));
+                return ++calls < stopAt;
+            };
+            const OptimiserResult result = OptimiseDuties(p.School, p.Duty, walk, settings);
+            if (calls < stopAt)
+                continue; // solved before the search reported that often
+            ++stopped;
+            EXPECT_TRUE(result.StoppedByUser);
+            EXPECT_FALSE(result.Optimal());
+            EXPECT_EQ(calls, stopAt) << "seed " << seed; // nothing runs after the stop
+            ExpectEveryEntryAccepted(p, result, true, seed);
+        }
     }
-    EXPECT_GT(stopped, 0);
+    EXPECT_GT(stopped, 50);
 }
 
 } // namespace
