@@ -3,6 +3,7 @@
 #include "model/safe_file.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -19,6 +20,7 @@ namespace {
 constexpr std::string_view Magic = "KORDAT-KOPIA 1\n";
 constexpr const char* CopySuffix = ".kopia";
 constexpr const char* LockSuffix = ".lock";
+constexpr auto OrphanLockAge = std::chrono::minutes(1);
 
 std::uint64_t Checksum(const std::vector<std::uint8_t>& bytes)
 {
@@ -220,10 +222,28 @@ void LeftCopy::Discard()
 std::vector<LeftCopy> FindLeftCopies(const fs::path& folder)
 {
     std::vector<std::pair<fs::file_time_type, fs::path>> copies;
+    std::vector<fs::path> locks;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         if (it->path().extension() == CopySuffix && it->is_regular_file(ec))
             copies.emplace_back(it->last_write_time(ec), it->path());
+        else if (it->path().extension() == LockSuffix)
+            locks.push_back(it->path());
+    }
+    // A run killed before its first copy leaves only its lock file. It goes
+    // once no process holds it; a young one is left alone, as its process may
+    // be between creating and locking it.
+    const auto oldEnough = fs::file_time_type::clock::now() - OrphanLockAge;
+    for (const fs::path& lock : locks) {
+        fs::path copy = lock;
+        copy.replace_extension(CopySuffix);
+        std::error_code e;
+        if (fs::exists(copy, e) || fs::last_write_time(lock, e) > oldEnough || e)
+            continue;
+        if (const int fd = TakeLock(lock); fd >= 0) {
+            fs::remove(lock, e);
+            ::close(fd);
+        }
     }
     std::sort(copies.begin(), copies.end());
     std::vector<LeftCopy> left;

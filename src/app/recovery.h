@@ -91,7 +91,8 @@ private:
 };
 
 // The copies in `folder` that no running process owns, oldest first; each
-// comes claimed. `own` (this process's slot) is never among them.
+// comes claimed. `own` (this process's slot) is never among them. Lock files
+// of runs that ended without a copy are removed on the way.
 std::vector<LeftCopy> FindLeftCopies(const std::filesystem::path& folder);
 
 // When a copy is due: at most `interval` after the first change not yet in

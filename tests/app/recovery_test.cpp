@@ -130,6 +130,40 @@ TEST(RecoverySlots, AProcessKilledWithSigkillLeavesItsCopyForTheNextStart)
     close(ready[1]);
 }
 
+// A run killed before its first copy leaves only its lock file: the next
+// start removes it, once it is older than a start-up takes, and never the
+// lock of a running process.
+TEST(RecoverySlots, ALockFileLeftWithoutACopyIsRemovedAtTheNextStart)
+{
+    const fs::path folder = TempFolder("recovery_orphan_lock");
+    const auto age = [](const fs::path& lock) { fs::last_write_time(lock, fs::file_time_type::clock::now() - std::chrono::hours(1)); };
+    RecoverySlot live(folder);
+    ASSERT_TRUE(live.Usable());
+    const fs::path liveLock = live.CopyPath().replace_extension(".lock");
+    age(liveLock);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        RecoverySlot slot(folder);
+        _exit(slot.Usable() ? 0 : 1); // leaves its lock file, as SIGKILL would
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    std::vector<fs::path> locks;
+    for (const auto& entry : fs::directory_iterator(folder))
+        locks.push_back(entry.path());
+    ASSERT_EQ(locks.size(), 2u);
+
+    EXPECT_TRUE(FindLeftCopies(folder).empty());
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2) << "a young lock stays";
+    for (const fs::path& lock : locks)
+        age(lock);
+    EXPECT_TRUE(FindLeftCopies(folder).empty());
+    EXPECT_TRUE(fs::exists(liveLock)) << "its process is running";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
 TEST(RecoverySlots, ADamagedCopyReadsAsNothing)
 {
     const fs::path folder = TempFolder("recovery_damaged");
