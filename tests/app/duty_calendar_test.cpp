@@ -262,6 +262,12 @@ TEST_F(DutyCalendarTest, TeacherSheetsListEveryDutyAndTheTotals)
     EXPECT_NE(own.find(std::to_string(minutes) + (sheet.MinutesLimit > 0 ? " z " : " (bez")), std::string::npos)
         << own;
 
+    // --encoding cp1250 gives the same text in Windows-1250, as the tables' text does.
+    const fs::path cp1250 = TempFolder("sheets") / "karty-1250.txt";
+    ASSERT_EQ(Cli({"export", plan, "--table", "teacher-sheets", "--encoding", "cp1250", "-o", cp1250.string()}).status, 0);
+    EXPECT_EQ(ReadBytes(cp1250), Utf8ToCp1250(text));
+    EXPECT_NE(ReadBytes(cp1250).find("Dy\xBFury: "), std::string::npos);
+
     const fs::path html = TempFolder("sheets") / "karty.html";
     ASSERT_EQ(Cli({"export", plan, "--table", "teacher-sheets", "--teacher", std::to_string(teacher), "-o",
                    html.string()})

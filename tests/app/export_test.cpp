@@ -193,6 +193,14 @@ TEST_F(ExportTest, BadArgumentsAreToldInPolish)
         {{"--table", "duty-plan", "--orientation", "wide", "-o", out}, 2, "--orientation wide"},
         {{"--table", "duty-plan", "--encoding", "latin2", "-o", out}, 2, "--encoding latin2"},
         {{"--table", "teacher-sheets", "--format", "xlsx", "-o", out}, 2, "pdf, html albo txt"},
+        // Options that say nothing for the table are refused, not passed over.
+        {{"--table", "teacher-sheets", "--title", "Dyżury", "-o", out}, 2, "--title: tabela teacher-sheets nie przyjmuje"},
+        {{"--table", "teacher-sheets", "--fit", "page", "-o", out}, 2, "--fit: tabela teacher-sheets nie przyjmuje"},
+        {{"--table", "teacher-sheets", "--encoding", "cp1250", "--format", "html", "-o", out}, 2,
+         "--encoding: tabela teacher-sheets nie przyjmuje"},
+        {{"--table", "calendar", "--teacher", "1", "--orientation", "landscape", "-o", out}, 2,
+         "--orientation: tabela calendar nie przyjmuje"},
+        {{"--table", "limits", "--from", "2025-09-01", "-o", out}, 2, "--from: tabela limits nie przyjmuje"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"export", plan};

@@ -29,10 +29,12 @@ struct ExportArgs {
     OutputArgs Output;
     std::string Table;
     std::string Format; // empty: from the output's extension
+    // Left out: the default (the window's title, auto, width, utf-8, the
+    // plan's week and the end of lessons).
     std::optional<std::string> Title;
-    std::string Orientation = "auto";
-    std::string Fit = "width";
-    std::string Encoding = "utf-8";
+    std::optional<std::string> Orientation;
+    std::optional<std::string> Fit;
+    std::optional<std::string> Encoding;
     std::string From;
     std::string Until;
     // The numbers as typed, checked here so the messages are our own.
@@ -69,6 +71,34 @@ int Usage(std::ostream& err, const std::string& text)
 {
     err << "kordat-cli: błędne wywołanie: " << text << '\n';
     return CliStatus::Usage;
+}
+
+// An option given for a table it says nothing for is refused, as a number
+// the table does not take is, rather than passed over without a word.
+struct GivenOption {
+    bool Given;
+    const char* Name;
+};
+
+std::optional<int> RefuseOptions(std::initializer_list<GivenOption> options, const char* table, std::ostream& err)
+{
+    for (const GivenOption& o : options)
+        if (o.Given)
+            return Usage(err, std::string(o.Name) + ": tabela " + table + " nie przyjmuje tej opcji");
+    return std::nullopt;
+}
+
+// --encoding as the text exports take it; none (after the message) for an
+// unknown name.
+std::optional<TextEncoding> EncodingOption(const ExportArgs& args, std::ostream& err)
+{
+    const std::string name = args.Encoding.value_or("utf-8");
+    if (name == "cp1250" || name == "windows-1250")
+        return TextEncoding::Cp1250;
+    if (name == "utf-8" || name == "utf8")
+        return TextEncoding::Utf8;
+    Usage(err, "--encoding " + name + ": nieznane kodowanie (są: utf-8, cp1250)");
+    return std::nullopt;
 }
 
 // The tables that are not a window's grid: each teacher's sheet, his calendar.
@@ -148,6 +178,17 @@ int RunSheetsExport(const ExportArgs& args, CliStreams& io)
         if (!args.Numbers[i].empty())
             return Usage(io.Err, std::string(Params[i].Option) + ": tabela " + SheetsTable +
                                      " nie przyjmuje tej opcji");
+    if (const auto refused = RefuseOptions({{args.Title.has_value(), "--title"},
+                                               {args.Orientation.has_value(), "--orientation"},
+                                               {args.Fit.has_value(), "--fit"},
+                                               {!args.From.empty(), "--from"},
+                                               {!args.Until.empty(), "--until"},
+                                               {args.Encoding.has_value() && *format != ExportFormat::Txt, "--encoding"}},
+                                              SheetsTable, io.Err))
+        return *refused;
+    const std::optional<TextEncoding> encoding = EncodingOption(args, io.Err);
+    if (!encoding)
+        return CliStatus::Usage;
     int status = 0;
     std::optional<int> teacher;
     if (!TeacherOption(args, nullptr, teacher, io, status))
@@ -173,6 +214,8 @@ int RunSheetsExport(const ExportArgs& args, CliStreams& io)
         bytes.assign(pdf->begin(), pdf->end());
     } else {
         bytes = *format == ExportFormat::Html ? TeacherSheetsHtml(sheets, heading) : TeacherSheetsText(sheets, heading);
+        if (*format == ExportFormat::Txt && *encoding == TextEncoding::Cp1250)
+            bytes = Utf8ToCp1250(bytes);
     }
     if (!SaveBytes(args.Output.Path, bytes, io))
         return CliStatus::FileFailed;
@@ -187,6 +230,12 @@ int RunCalendarExport(const ExportArgs& args, CliStreams& io)
         if (!args.Numbers[i].empty())
             return Usage(io.Err, std::string(Params[i].Option) + ": tabela " + CalendarTable +
                                      " nie przyjmuje tej opcji");
+    if (const auto refused = RefuseOptions({{args.Title.has_value(), "--title"},
+                                               {args.Orientation.has_value(), "--orientation"},
+                                               {args.Fit.has_value(), "--fit"},
+                                               {args.Encoding.has_value(), "--encoding"}},
+                                              CalendarTable, io.Err))
+        return *refused;
     if (!args.Format.empty() && args.Format != "ics")
         return Usage(io.Err, "--format " + args.Format + ": kalendarz zapisuję tylko jako ics");
     std::optional<double> from;
@@ -277,6 +326,9 @@ int RunExport(const ExportArgs& args, CliStreams& io)
             text += "; czy chodziło o " + near + "?";
         return Usage(io.Err, text);
     }
+    if (const auto refused =
+            RefuseOptions({{!args.From.empty(), "--from"}, {!args.Until.empty(), "--until"}}, kind->Name, io.Err))
+        return *refused;
     const std::optional<ExportFormat> format =
         args.Format.empty() ? ExportFormatOfPath(args.Output.Path) : ExportFormatNamed(args.Format);
     if (!format) {
@@ -285,11 +337,10 @@ int RunExport(const ExportArgs& args, CliStreams& io)
                                      "”: podaj --format albo rozszerzenie pliku (" + FormatNames() + ")");
         return Usage(io.Err, "--format " + args.Format + ": nieznany format (są: " + FormatNames() + ")");
     }
-    TextEncoding encoding = TextEncoding::Utf8;
-    if (args.Encoding == "cp1250" || args.Encoding == "windows-1250")
-        encoding = TextEncoding::Cp1250;
-    else if (args.Encoding != "utf-8" && args.Encoding != "utf8")
-        return Usage(io.Err, "--encoding " + args.Encoding + ": nieznane kodowanie (są: utf-8, cp1250)");
+    const std::optional<TextEncoding> encodingGiven = EncodingOption(args, io.Err);
+    if (!encodingGiven)
+        return CliStatus::Usage;
+    const TextEncoding encoding = *encodingGiven;
     const bool graphic = *format == ExportFormat::Pdf || *format == ExportFormat::Png;
     if (graphic && !GraphicExportAvailable())
         return Usage(io.Err, std::string("format ") + ExportFormatName(*format) +
@@ -329,12 +380,12 @@ int RunExport(const ExportArgs& args, CliStreams& io)
         }
     }
 
-    const std::optional<PageOrientation> orientation = PageOrientationNamed(args.Orientation);
+    const std::optional<PageOrientation> orientation = PageOrientationNamed(args.Orientation.value_or("auto"));
     if (!orientation)
-        return Usage(io.Err, "--orientation " + args.Orientation + ": nieznane ułożenie (są: portrait, landscape, auto)");
-    const std::optional<PrintFit> fit = PrintFitNamed(args.Fit);
+        return Usage(io.Err, "--orientation " + *args.Orientation + ": nieznane ułożenie (są: portrait, landscape, auto)");
+    const std::optional<PrintFit> fit = PrintFitNamed(args.Fit.value_or("width"));
     if (!fit)
-        return Usage(io.Err, "--fit " + args.Fit + ": nieznane dopasowanie (są: none, width, page)");
+        return Usage(io.Err, "--fit " + *args.Fit + ": nieznane dopasowanie (są: none, width, page)");
     const ExportPageOptions pages{*orientation, *fit};
 
     ExportedTable table(doc, *kind, params);
@@ -406,7 +457,7 @@ CliCommand AddExportCommand(CLI::App& app)
     command->add_option("--until", args->Until,
                         "calendar: ostatni dzień dyżurów, RRRR-MM-DD (domyślnie koniec zajęć w roku szkolnym: "
                         "pierwszy piątek po 20 czerwca)");
-    command->add_option("--encoding", args->Encoding, "kodowanie pliku txt: utf-8 (domyślnie) albo cp1250")
+    command->add_option("--encoding", args->Encoding, "kodowanie pliku txt (tabele i karty): utf-8 (domyślnie) albo cp1250")
         ->type_name(CliWords::Key);
     AddOutputOptions(command, args->Output, false);
     return {command, [args](CliStreams& io) { return RunExport(*args, io); }};
