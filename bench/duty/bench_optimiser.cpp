@@ -46,16 +46,10 @@ const BenchPlan& LargePlan()
 const BenchPlan& LargestPlan()
 {
     static const BenchPlan plan = [] {
-        SchoolSize size = SchoolSize::Standard();
-        const SchoolSize sample = size;
-        size.Teachers = 250;
-        size.Classes = 120;
-        size.Rooms = std::min(251, size.Classes + std::max(14, size.Classes * 7 / 8));
+        SchoolSize size = SchoolSize::LikeTheSample(250, 120);
         size.Areas = 102;
         size.Days = 6;
         size.MinHours = size.MaxHours = 10;
-        size.PartTimers = size.Teachers * sample.PartTimers / sample.Teachers;
-        size.WithoutLessons = size.Teachers * sample.WithoutLessons / sample.Teachers;
         BenchPlan p;
         p.School = GenerateSchool(2024, size);
         DutyShape shape;

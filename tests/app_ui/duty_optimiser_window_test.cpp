@@ -195,16 +195,11 @@ class LargeSchoolOptimiserTest : public DutyOptimiserWindowTest {
 protected:
     void LoadPlan() override
     {
-        SchoolSize size = SchoolSize::Standard();
-        const SchoolSize standard = size;
-        size.Teachers = 250;
-        size.Classes = 120;
+        SchoolSize size = SchoolSize::LikeTheSample(250, 120);
         size.Rooms = 251;
         size.Areas = 251;
         size.Days = 6;
         size.MinHours = size.MaxHours = 10;
-        size.PartTimers = size.Teachers * standard.PartTimers / standard.Teachers;
-        size.WithoutLessons = size.Teachers * standard.WithoutLessons / standard.Teachers;
         TDokument generated;
         generated.Szkola = GenerateSchool(2024, size);
         DutyShape shape;

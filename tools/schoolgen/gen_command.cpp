@@ -105,14 +105,11 @@ GenArgs Parse(const std::vector<std::string>& args)
         } else
             throw UsageError("unknown argument \"" + arg + "\"");
     }
-    // Unless given, the staff keeps the sample's shape: of 40 teachers 13
-    // part-timers and 3 without lessons; rooms a home room per class and a
-    // school's worth of others.
-    const SchoolSize sample = SchoolSize::Standard();
-    size.PartTimers = partTimers.value_or(size.Teachers * sample.PartTimers / sample.Teachers);
-    size.WithoutLessons = withoutLessons.value_or(size.Teachers * sample.WithoutLessons / sample.Teachers);
-    size.Rooms = rooms.value_or(
-        size.Classes == sample.Classes ? sample.Rooms : std::min(251, size.Classes + std::max(14, size.Classes * 7 / 8)));
+    // Unless given, the staff and the rooms keep the sample's shape.
+    const SchoolSize shaped = SchoolSize::LikeTheSample(size.Teachers, size.Classes);
+    size.PartTimers = partTimers.value_or(shaped.PartTimers);
+    size.WithoutLessons = withoutLessons.value_or(shaped.WithoutLessons);
+    size.Rooms = rooms.value_or(shaped.Rooms);
     if (parsed.School.Duty.FilledDays < 0 || parsed.School.Duty.FilledDays > 7)
         throw UsageError("--filled-days must be 0 to 7");
     try {

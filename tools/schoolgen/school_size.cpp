@@ -1,5 +1,6 @@
 #include "schoolgen/school_size.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -12,6 +13,18 @@ void Require(bool ok, const std::string& what)
 }
 
 } // namespace
+
+SchoolSize SchoolSize::LikeTheSample(int teachers, int classes)
+{
+    const SchoolSize sample = Standard();
+    SchoolSize size = sample;
+    size.Teachers = teachers;
+    size.Classes = classes;
+    size.PartTimers = teachers * sample.PartTimers / sample.Teachers;
+    size.WithoutLessons = teachers * sample.WithoutLessons / sample.Teachers;
+    size.Rooms = classes == sample.Classes ? sample.Rooms : std::min(251, classes + std::max(14, classes * 7 / 8));
+    return size;
+}
 
 void SchoolSize::Validate() const
 {

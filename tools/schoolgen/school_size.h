@@ -29,6 +29,11 @@ struct SchoolSize {
     static SchoolSize Small() { return {6, 4, 8, 3, 5, 6, 3}; }
     // A big school over six long days, every teacher about equally busy.
     static SchoolSize Large() { return {150, 80, 120, 6, 10, 10, 12}; }
+    // The sample's week and areas with `teachers` and `classes`, the staff in
+    // the sample's shape (of 40 teachers 13 part-timers and 3 without
+    // lessons) and rooms a home room per class and a school's worth of
+    // others: the school kordat-gen makes of those two counts.
+    static SchoolSize LikeTheSample(int teachers, int classes);
 
     // Throws std::invalid_argument, naming the count, when the size cannot be
     // built: counts the one-byte references of plan files cannot address
