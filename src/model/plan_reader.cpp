@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -46,7 +45,11 @@ TMerinOdczyt::TMerinOdczyt(const std::string& fileName)
     std::ifstream in(fileName, std::ios::binary);
     if (!in)
         throw PlanFormatError("cannot open " + fileName);
-    bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // In blocks: a byte at a time through a stream iterator made reading a
+    // large school's file a noticeable part of opening it.
+    char block[1 << 16];
+    while (in.read(block, sizeof block) || in.gcount() > 0)
+        bytes_.insert(bytes_.end(), block, block + in.gcount());
     if (in.bad())
         throw PlanFormatError("cannot read " + fileName);
     ReadDirectory();

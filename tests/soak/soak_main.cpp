@@ -3,13 +3,16 @@
 // reports a broken invariant or dies, shrinks the sequence to a short one
 // that still fails and prints it. The child modes:
 //   kordat_soak --run SEED STEPS       actions 0..STEPS-1 of the seed
-//   kordat_soak --replay SEED I,J,...  only the listed actions of the seed
+//   kordat_soak --replay SEED I,J-K,...  only the listed actions of the seed
 // print "ACTION i" before each action and "VIOLATION i what" on a broken
 // invariant (exit status 3).
 #include "soak_actions.h"
 #include "soak_session.h"
 
 #include <gtest/gtest.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <QApplication>
 #include <QLocale>
@@ -27,21 +30,37 @@ namespace {
 
 constexpr int ViolationStatus = 3;
 
+// A list of actions as "3,7-12,40": runs of consecutive actions are written
+// as ranges, so that a long sequence stays a short command line (one
+// argument may not exceed 128 KiB).
 std::vector<int> ParseIndices(const std::string& list)
 {
     std::vector<int> indices;
     std::stringstream in(list);
-    for (std::string item; std::getline(in, item, ',');)
-        if (!item.empty())
-            indices.push_back(std::stoi(item));
+    for (std::string item; std::getline(in, item, ',');) {
+        if (item.empty())
+            continue;
+        const std::size_t dash = item.find('-');
+        const int first = std::stoi(item.substr(0, dash));
+        const int last = dash == std::string::npos ? first : std::stoi(item.substr(dash + 1));
+        for (int i = first; i <= last; ++i)
+            indices.push_back(i);
+    }
     return indices;
 }
 
 std::string JoinIndices(const std::vector<int>& indices)
 {
     std::string text;
-    for (int i : indices)
-        text += (text.empty() ? "" : ",") + std::to_string(i);
+    for (std::size_t i = 0; i < indices.size();) {
+        std::size_t j = i;
+        while (j + 1 < indices.size() && indices[j + 1] == indices[j] + 1)
+            ++j;
+        text += (text.empty() ? "" : ",") + std::to_string(indices[i]);
+        if (j > i)
+            text += (j == i + 1 ? "," : "-") + std::to_string(indices[j]);
+        i = j + 1;
+    }
     return text;
 }
 
@@ -54,6 +73,20 @@ void QuietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
+// A sanitizer build looks for leaked memory every so many actions, so that a
+// leak is found near the action that made it (and shrinks like any other
+// failure) rather than only when the program ends.
+constexpr std::size_t LeakCheckInterval = 1000;
+
+bool LeakedSoFar()
+{
+#ifdef __SANITIZE_ADDRESS__
+    return __lsan_do_recoverable_leak_check() != 0;
+#else
+    return false;
+#endif
+}
+
 int RunChild(int argc, char** argv, std::uint64_t seed, const std::vector<int>& indices)
 {
     qInstallMessageHandler(QuietPlatformNotes);
@@ -62,13 +95,16 @@ int RunChild(int argc, char** argv, std::uint64_t seed, const std::vector<int>& 
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     QApplication app(argc, argv);
     SoakSession session("soak-" + std::to_string(getpid()));
+    std::size_t done = 0;
     for (int index : indices) {
         const SoakAction action = MakeSoakAction(seed, index);
         std::printf("ACTION %d\n", index);
         std::fflush(stdout);
         const std::string violation = session.Apply(action);
-        if (!violation.empty()) {
-            std::printf("VIOLATION %d %s (%s)\n", index, violation.c_str(), Describe(action).c_str());
+        if (!violation.empty() || (++done % LeakCheckInterval == 0 && LeakedSoFar())) {
+            std::printf("VIOLATION %d %s (%s)\n", index,
+                        violation.empty() ? "memory leaked (the leak report above)" : violation.c_str(),
+                        Describe(action).c_str());
             std::fflush(stdout);
             return ViolationStatus;
         }
@@ -94,16 +130,20 @@ ChildResult RunInChild(const std::string& mode, std::uint64_t seed, const std::s
         result.Report = "cannot start the child";
         return result;
     }
-    std::vector<std::string> tail;
+    std::vector<std::string> tail; // of the output; with a violation, what its action wrote
     char line[4096];
     while (std::fgets(line, sizeof line, pipe)) {
         std::string text(line);
         if (text.rfind("ACTION ", 0) == 0) {
             result.LastAction = std::atoi(text.c_str() + 7);
+            tail.clear();
             continue;
         }
-        if (text.rfind("VIOLATION ", 0) == 0)
+        if (text.rfind("VIOLATION ", 0) == 0) {
             result.Report = text;
+            for (const std::string& t : tail)
+                result.Report += "  " + t;
+        }
         tail.push_back(text);
         if (tail.size() > 60)
             tail.erase(tail.begin());
@@ -134,7 +174,10 @@ std::vector<int> Shrink(std::uint64_t seed, std::vector<int> failing)
     };
     const auto fails = [&](const std::vector<int>& candidate) {
         ++replays;
-        return RunInChild("--replay", seed, JoinIndices(candidate)).Failed;
+        // A child that ran no action did not start (or failed before the
+        // program did): that reproduces nothing.
+        const ChildResult replay = RunInChild("--replay", seed, JoinIndices(candidate));
+        return replay.Failed && replay.LastAction >= 0;
     };
 
     std::size_t low = 0, high = failing.size() - 1; // the suffix from `low` fails
@@ -205,6 +248,22 @@ TEST(Soak, AFixedSeedRunKeepsThePlanWhole)
     // far into it may not shrink: replay it with KORDAT_SOAK_VERBOSE set.
     const std::uint64_t steps = EnvNumber("KORDAT_SOAK_STEPS", 5000);
     ExpectSurvives(seed, "--run", std::to_string(steps));
+}
+
+// A shrunk sequence of tens of thousands of actions once exceeded the
+// length of one command-line argument, and every replay of it "failed"
+// because the child never started.
+TEST(Soak, ALongSequenceTravelsAsRanges)
+{
+    std::vector<int> actions;
+    for (int i = 28125; i < 50000; ++i)
+        if (i % 997 != 0)
+            actions.push_back(i);
+    actions.insert(actions.begin(), {3, 5, 6});
+    const std::string line = JoinIndices(actions);
+    EXPECT_LT(line.size(), 300u);
+    EXPECT_EQ(line.substr(0, 10), "3,5,6,2812");
+    EXPECT_EQ(ParseIndices(line), actions);
 }
 
 // Sequences the soak once failed on, shrunk; each stays a test.

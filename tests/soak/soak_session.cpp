@@ -378,6 +378,10 @@ struct SoakSession::Program {
     ModalAnswerer answerer;
     std::unique_ptr<KordatApp> app;
     int modifiedSteps = 0;
+    // The plan's file as last loaded by the check, and what it loaded to:
+    // parsed again only when its bytes change.
+    std::string savedBytes;
+    std::unique_ptr<TDokument> saved;
 };
 
 SoakSession::SoakSession(const std::string& folder) : program_(std::make_unique<Program>(folder)) {}
@@ -546,10 +550,18 @@ std::string SoakSession::Check()
     // no change went unmarked.
     const QString file = p.app->Hub().PlanFileName ? p.app->Hub().PlanFileName() : QString();
     if (doc.Ogolne().Modified == 0 && file.endsWith(QStringLiteral(".krd")) && fs::exists(file.toStdString())) {
-        TDokument saved(doc.Ogolne());
-        RecordingReporter quiet;
-        if (!saved.Load(file.toStdString(), DutyPlanFile, TRect{0, 0, 1920, 1080}))
-            return "the plan's file " + file.toStdString() + " does not load";
+        std::ifstream in(file.toStdString(), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!p.saved || bytes != p.savedBytes) {
+            p.saved = std::make_unique<TDokument>(doc.Ogolne());
+            p.savedBytes = std::move(bytes);
+            RecordingReporter quiet;
+            if (!p.saved->Load(file.toStdString(), DutyPlanFile, TRect{0, 0, 1920, 1080})) {
+                p.saved.reset();
+                return "the plan's file " + file.toStdString() + " does not load";
+            }
+        }
+        const TDokument& saved = *p.saved;
         if (!(saved.Szkola == doc.Szkola) || !(saved.Dyzurowanie == doc.Dyzurowanie))
             return "the plan is marked unmodified but its " + Difference(saved, doc) + " differ from its file " +
                    file.toStdString();
