@@ -29,11 +29,9 @@ struct Watch {
     Clock::time_point Deadline;
     bool Stopped = false; // by KeepGoing
     bool SimplexCut = false; // a linear solve ended early: what it said proves nothing
-    // A search that ended early with a better solution than the start maps
-    // it back through the preprocessing, whose linear solves then run to
-    // their end: a solve cut short there would spoil the solution.
+    // A search that ended early maps its solution back through the
+    // preprocessing, whose linear solves then run to their end.
     bool Finishing = false;
-    double StartObjective = COIN_DBL_MAX; // the start's, minimised
     Clock::time_point LastAsked;
 
     bool OutOfTime() const { return Clock::now() >= Deadline; }
@@ -107,11 +105,14 @@ private:
 // CbcMain1 calls this between its steps: 1 after the first linear solve, 2
 // after preprocessing, 3 before the search, 4 after it (before its solution
 // is mapped back through the preprocessing), 5 at the end. A non-zero answer
-// ends the solve there. Preprocessing and the mapping back run no search
-// events (only their linear solves are watched) and end with linear solves
-// that a stop would cut to no use, so a stop or the deadline ends the solve
-// at the next step; after the search only when it found nothing better than
-// the start, whose plan the caller keeps anyway.
+// ends the solve there, but only at step 1 cleanly: from the later steps
+// CbcMain1 returns without freeing its copy of the solver and the
+// preprocessing's records, a copy of the program lost at every stop. So a
+// stop or the deadline seen later lets the solve run on to its end, briefly:
+// the search gets no time and no root cut passes and ends at its first event
+// (the watchers answer "stop" from then on), and what it found, or the
+// start, is mapped back with linear solves left to run to their end, since a
+// solve cut short there would spoil the solution.
 int BetweenSteps(CbcModel* model, int whereFrom)
 {
     Watch* watch = CurrentWatch;
@@ -120,15 +121,15 @@ int BetweenSteps(CbcModel* model, int whereFrom)
     watch->AskNow();
     if (!watch->Ended())
         return 0;
-    if (whereFrom == 4 && model && model->bestSolution()) {
-        const double found = model->getMinimizationObjValue();
-        const double start = watch->StartObjective;
-        if (start == COIN_DBL_MAX || found < start - 1e-9 * std::max(1.0, std::fabs(start))) {
-            watch->Finishing = true;
-            return 0;
-        }
+    if (whereFrom == 1)
+        return 1;
+    if (whereFrom == 3 && model) {
+        model->setMaximumSeconds(0);
+        model->setMaximumCutPassesAtRoot(0);
     }
-    return 1;
+    if (whereFrom == 4)
+        watch->Finishing = true;
+    return 0;
 }
 
 // The objective at a point.
@@ -212,7 +213,6 @@ MipResult SolveMip(const MipProblem& problem, const MipSettings& settings)
         for (int c = 0; c < columns; ++c)
             objective += problem.Cost()[static_cast<std::size_t>(c)] * settings.Start[static_cast<std::size_t>(c)];
         model.setBestSolution(settings.Start.data(), columns, problem.Maximise ? -objective : objective, false);
-        watch.StartObjective = problem.Maximise ? -objective : objective;
     }
     const std::string secondsText = std::to_string(seconds);
     const std::string gapText = std::to_string(settings.AbsoluteGap > 1e-7 ? settings.AbsoluteGap : 1e-7);
