@@ -88,6 +88,15 @@ std::optional<int> RefuseOptions(std::initializer_list<GivenOption> options, con
     return std::nullopt;
 }
 
+// A teacher's sheets and calendar take --teacher alone of the numbers.
+std::optional<int> RefuseNumbersButTheTeacher(const ExportArgs& args, const char* table, std::ostream& err)
+{
+    for (int i = 1; i < 4; ++i)
+        if (const auto refused = RefuseOptions({{!args.Numbers[i].empty(), Params[i].Option}}, table, err))
+            return refused;
+    return std::nullopt;
+}
+
 // --encoding as the text exports take it; none (after the message) for an
 // unknown name.
 std::optional<TextEncoding> EncodingOption(const ExportArgs& args, std::ostream& err)
@@ -174,10 +183,8 @@ int RunSheetsExport(const ExportArgs& args, CliStreams& io)
                              "pliku");
     if (*format == ExportFormat::Pdf && !GraphicExportAvailable())
         return Usage(io.Err, "format pdf nie jest dostępny: ta wersja kordat-cli jest zbudowana bez Qt");
-    for (int i = 1; i < 4; ++i)
-        if (!args.Numbers[i].empty())
-            return Usage(io.Err, std::string(Params[i].Option) + ": tabela " + SheetsTable +
-                                     " nie przyjmuje tej opcji");
+    if (const auto refused = RefuseNumbersButTheTeacher(args, SheetsTable, io.Err))
+        return *refused;
     if (const auto refused = RefuseOptions({{args.Title.has_value(), "--title"},
                                                {args.Orientation.has_value(), "--orientation"},
                                                {args.Fit.has_value(), "--fit"},
@@ -226,10 +233,8 @@ int RunSheetsExport(const ExportArgs& args, CliStreams& io)
 
 int RunCalendarExport(const ExportArgs& args, CliStreams& io)
 {
-    for (int i = 1; i < 4; ++i)
-        if (!args.Numbers[i].empty())
-            return Usage(io.Err, std::string(Params[i].Option) + ": tabela " + CalendarTable +
-                                     " nie przyjmuje tej opcji");
+    if (const auto refused = RefuseNumbersButTheTeacher(args, CalendarTable, io.Err))
+        return *refused;
     if (const auto refused = RefuseOptions({{args.Title.has_value(), "--title"},
                                                {args.Orientation.has_value(), "--orientation"},
                                                {args.Fit.has_value(), "--fit"},
