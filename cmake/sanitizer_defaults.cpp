@@ -1,13 +1,13 @@
 // Linked into every program and test of a sanitizer build. LeakSanitizer
-// reads these at exit: what the libraries below keep on purpose, or lose
-// inside themselves, is not Kordat's leak and must not fail a test or turn a
-// program's exit status into a failure.
+// reads these at every leak check: what the libraries below keep on purpose,
+// or lose inside themselves, is not Kordat's leak and must not fail a test or
+// turn a program's exit status into a failure.
 //  - fontconfig's configuration, which Qt never releases (it does not call
 //    FcFini);
 //  - a cut the branch-and-cut solver clones and drops inside its own search
 //    (the clone's vectors are the indirect part);
 //  - the presolve's records that CoinUtils 2.11.4 drops when its implied-free
-//    step meets a row it cannot satisfy, and the row copy its doubleton step
+//    step meets a row it cannot satisfy, and the empty copy its doubleton step
 //    drops (tests/duty/mip_solver_test.cpp holds a program for each).
 extern "C" const char* __lsan_default_suppressions()
 {

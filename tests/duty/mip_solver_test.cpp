@@ -13,7 +13,7 @@ namespace {
 // Programs on which the presolve of the solver library (CoinUtils 2.11.4)
 // loses memory of its own: the implied-free step that meets a row it cannot
 // satisfy returns without freeing its records, and the doubleton step drops
-// a row copy. Nothing of ours can free them, so sanitizer builds pass over
+// an empty copy. Nothing of ours can free them, so sanitizer builds pass over
 // exactly these two allocation sites; anything else lost here is a leak.
 struct PresolveCase {
     std::string Name;
