@@ -5,15 +5,10 @@
 //  - fontconfig's configuration, which Qt never releases (it does not call
 //    FcFini);
 //  - a cut the branch-and-cut solver clones and drops inside its own search
-//    (the clone's vectors are the indirect part);
-//  - the presolve's records that CoinUtils 2.11.4 drops when its implied-free
-//    step meets a row it cannot satisfy, and the empty copy its doubleton step
-//    drops (tests/duty/mip_solver_test.cpp holds a program for each).
+//    (the clone's vectors are the indirect part).
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig.so\n"
            "leak:OsiRowCut::clone\n"
-           "leak:CoinPackedVector::reserve\n"
-           "leak:implied_free_action::presolve\n"
-           "leak:presolve_dupmajor\n";
+           "leak:CoinPackedVector::reserve\n";
 }

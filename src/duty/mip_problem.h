@@ -56,6 +56,11 @@ struct MipSettings {
     // Simplify the problem before the search. Most of the duty programs are
     // proven faster without it; the strength stage is proven faster with it.
     bool Preprocess = true;
+    // Simplify the first linear solve. The solver library's presolve
+    // (CoinUtils 2.11.4) loses its records of the program, a block the size
+    // of its columns, whenever its implied-free step finds a row nobody can
+    // satisfy: a program that may well have no solution goes without it.
+    bool Presolve = true;
     // Look for solutions by heuristics besides the branching.
     bool Heuristics = true;
     // Cut only by Gomory's and knapsack cover cuts. Measured on the strength

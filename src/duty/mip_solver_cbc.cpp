@@ -218,7 +218,7 @@ MipResult SolveMip(const MipProblem& problem, const MipSettings& settings)
     const std::string gapText = std::to_string(settings.AbsoluteGap > 1e-7 ? settings.AbsoluteGap : 1e-7);
     std::vector<const char*> argv = {"kordat", "-log", "0", "-slog", "0", "-threads", "0", "-sec", secondsText.c_str(),
         "-ratioGap", "0", "-allowableGap", gapText.c_str(), "-preprocess", settings.Preprocess ? "on" : "off",
-        "-heuristicsOnOff", settings.Heuristics ? "on" : "off"};
+        "-presolve", settings.Presolve ? "on" : "off", "-heuristicsOnOff", settings.Heuristics ? "on" : "off"};
     if (settings.FewCuts)
         argv.insert(argv.end(), {"-cuts", "off", "-gomory", "on", "-knapsack", "on"});
     argv.insert(argv.end(), {"-solve", "-quit"});

@@ -79,6 +79,9 @@ OptimiserResult OptimiseDuties(const TSzkola& school, const TDyzurowanie& duty, 
         // before to fall back on.
         mip.Heuristics = stage != OptimiserStage::Strength;
         mip.FewCuts = stage == OptimiserStage::Strength;
+        // A fairness step below the best share found has no solution when
+        // that share is the least.
+        mip.Presolve = stage != OptimiserStage::Fairness;
         mip.Start = std::move(from);
         mip.KeepGoing = [&](const MipProgress& p) {
             if (!settings.Progress)
