@@ -79,8 +79,8 @@ OptimiserResult OptimiseDuties(const TSzkola& school, const TDyzurowanie& duty, 
         // before to fall back on.
         mip.Heuristics = stage != OptimiserStage::Strength;
         mip.FewCuts = stage == OptimiserStage::Strength;
-        // A fairness step below the best share found has no solution when
-        // that share is the least.
+        // A cap step below the least share has no solution, a program on
+        // which the presolve loses memory (MipSettings::Presolve).
         mip.Presolve = stage != OptimiserStage::Fairness;
         mip.Start = std::move(from);
         mip.KeepGoing = [&](const MipProgress& p) {
